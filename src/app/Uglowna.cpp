@@ -575,14 +575,16 @@ void TForm1::closeEvent(QCloseEvent *e)
     }
     QString blad;
     if (!ZapiszUstawienia(Foldery().PlikUstawien(), *this, &blad)) {
+        // A close box that never closes (a full disk, a file that cannot be
+        // written) would trap a user who does not know "Wyjście": the loss is
+        // told and the close goes on. The additions' settings are not written
+        // either, so that the two files never disagree.
+        ZglosBlad(blad + QStringLiteral("\nUstawienia z tej sesji nie zostaną zachowane."));
+    } else if (!Dodatki.ZapiszZUstawieniami(&blad)) {
+        // The additions' settings go with Lomi.ini; a failure here is told
+        // and does not hold the window either.
         ZglosBlad(blad);
-        e->ignore(); // the window stays open; "Wyjście" still ends the program
-        return;
     }
-    // The additions' settings go with Lomi.ini; a failure here is told but
-    // does not hold the window.
-    if (!Dodatki.ZapiszZUstawieniami(&blad))
-        ZglosBlad(blad);
     m_konczy = true;
     e->accept();
     if (m_tray)
