@@ -147,6 +147,7 @@ public:
     void ZapiszDoTekstu();
     void PrzygotujWydruk();
     void DrukujClick();
+    void ZapamietajFolderWydruku(const QString &folder);
     void PodgladClick();
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's

@@ -100,10 +100,15 @@ QString FolderyProgramu::FolderDodatkow() const
     return QFileInfo(dodatki).isDir() ? dodatki : (Przenosny() ? m_katalog : m_wysylany);
 }
 
-QString FolderyProgramu::Ankieta() const
+QStringList FolderyProgramu::MiejscaAnkiety() const
 {
-    // A portable copy looks in the current working folder, as it always did.
-    return Przenosny() ? QStringLiteral("ankieta.rtf") : Wysylany(QStringLiteral("ankieta.rtf"));
+    if (!Przenosny())
+        return {Wysylany(QStringLiteral("ankieta.rtf"))};
+    QStringList miejsca;
+    if (!m_katalog.isEmpty())
+        miejsca << m_katalog + QStringLiteral("/ankieta.rtf");
+    miejsca << QStringLiteral("ankieta.rtf");
+    return miejsca;
 }
 
 QString FolderyProgramu::FolderMagazynuWysylanego() const

@@ -54,7 +54,10 @@ public:
     QString Dokument(DokumentPomocy dokument) const;
     QString Miniatura(int nrUkladu) const; // 1..16
     QString FolderDodatkow() const;
-    QString Ankieta() const;
+    // Where the questionnaire is looked for, in order: a portable copy looks
+    // in its own folder first (it may be started from anywhere), then in the
+    // current working folder.
+    QStringList MiejscaAnkiety() const;
     QString FolderMagazynuWysylanego() const; // with a trailing separator
     QString TloWysylane() const;
 

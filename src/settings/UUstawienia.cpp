@@ -77,8 +77,11 @@ void PokazObraz(QLabel *podglad, const QByteArray &bajty)
 } // namespace
 
 TFUstawienia::TFUstawienia(TForm1 &glowna, MagazynKart &magazyn, WyborPliku &wybor, QWidget *rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_glowna(glowna), m_magazyn(magazyn),
-      m_wybor(wybor)
+    // A fixed dialog frame: title and close box only (the close box is
+    // "Anuluj"). Without a button hint Qt would let the window manager offer
+    // every action, minimise and maximise among them.
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_glowna(glowna), m_magazyn(magazyn), m_wybor(wybor)
 {
     ZbudujOkno();
     OdswiezTalie();
@@ -366,9 +369,21 @@ QString TFUstawienia::FolderDodatkow() const
     return m_glowna.Foldery().FolderDodatkow();
 }
 
+bool TFUstawienia::PodpowiedzImportu(const QString &tekst)
+{
+    // The link opens the help page on add-ons, which says where decks and
+    // backgrounds come from; the import then ends without a file choice.
+    const QString strona = m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki);
+    if (!KomunikatZOdnosnikiem(this, tekst, OdnosnikPomocyDodatkow(strona)))
+        return false;
+    m_glowna.PokazPomoc(DokumentPomocy::Dodatki);
+    return true;
+}
+
 void TFUstawienia::ImportujTalie()
 {
-    Komunikat(this, PodpowiedzImportuTalii(m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki)));
+    if (PodpowiedzImportu(PodpowiedzImportuTalii()))
+        return;
     const QString plik = m_wybor.DowolnyPlik(this, FolderDodatkow());
     if (plik.isEmpty())
         return;
@@ -383,7 +398,8 @@ void TFUstawienia::ImportujTalie()
 
 void TFUstawienia::ImportujTla()
 {
-    Komunikat(this, PodpowiedzImportuTel(m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki)));
+    if (PodpowiedzImportu(PodpowiedzImportuTel()))
+        return;
     const QString plik = m_wybor.DowolnyPlik(this, FolderDodatkow());
     if (plik.isEmpty())
         return;
