@@ -75,10 +75,8 @@ TFReczneMA::TFReczneMA(TForm1 &glowna, TFUstawienia &ustawienia, MagazynKart &ma
     : QDialog(rodzic), m_glowna(glowna), m_ustawienia(ustawienia), m_magazyn(magazyn)
 {
     setWindowTitle(QStringLiteral("Ręczne ułkadanie kart"));
-    // A fixed dialog frame: title and close box only (the close box is
-    // "Anuluj"). Without a button hint Qt would let the window manager offer
-    // every action, minimise and maximise among them.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog frame without title-bar buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(527, 292);
     const int ramka = 5;
     const int szer = width() - 2 * ramka;

@@ -77,11 +77,8 @@ void PokazObraz(QLabel *podglad, const QByteArray &bajty)
 } // namespace
 
 TFUstawienia::TFUstawienia(TForm1 &glowna, MagazynKart &magazyn, WyborPliku &wybor, QWidget *rodzic)
-    // A fixed dialog frame: title and close box only (the close box is
-    // "Anuluj"). Without a button hint Qt would let the window manager offer
-    // every action, minimise and maximise among them.
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_glowna(glowna), m_magazyn(magazyn), m_wybor(wybor)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_glowna(glowna), m_magazyn(magazyn),
+      m_wybor(wybor)
 {
     ZbudujOkno();
     OdswiezTalie();

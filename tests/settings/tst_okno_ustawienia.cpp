@@ -131,10 +131,7 @@ void TestOknoUstawienia::wyglad()
     QCOMPARE(o.minimumSize(), o.maximumSize());
     const Qt::WindowFlags flagi = o.windowFlags();
     QVERIFY(flagi & Qt::CustomizeWindowHint);
-    // Only the close box (which is "Anuluj"): with no button hint at all the
-    // window manager would be let offer minimise and maximise.
-    QVERIFY(flagi & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flagi & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(flagi & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     QStringList grupy;
     for (auto *g : o.findChildren<QGroupBox *>())
