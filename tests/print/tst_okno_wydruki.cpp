@@ -1,7 +1,9 @@
 #include "dialogdruku.h"
 #include "print/Uwydruki.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -145,6 +147,40 @@ void TestOknoWydruki::drukNaPlikProponujeNazweRozkladu()
     okno.Podglad(nullptr, inny.path());
     QCOMPARE(wPodgladzie, inny.filePath(nazwa + QStringLiteral(".pdf")));
     QVERIFY(okno.FolderOstatniegoPliku().isEmpty()); // nothing written from the preview
+
+    // Printed from the preview into a third folder, that folder is the one to
+    // remember; the preview's print dialog proposed the same file first.
+    QTemporaryDir trzeci;
+    const QString zPodgladu = trzeci.filePath(QStringLiteral("z podglądu.pdf"));
+    bool wydrukowany = false;
+    QString wDialoguPodgladu;
+    GdyOtwarty<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
+        // The preview's own print button (no translation is loaded here).
+        QAction *drukuj = nullptr;
+        for (QAction *a : d->findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Print"))
+                drukuj = a;
+        if (!drukuj) {
+            d->reject();
+            return;
+        }
+        GdyOtwarty<QPrintDialog>([&](QPrintDialog *dialog) {
+            if (WybierzWyjscie(dialog) && PolePliku(dialog)) {
+                wDialoguPodgladu = PolePliku(dialog)->text();
+                PolePliku(dialog)->setText(zPodgladu);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        drukuj->trigger(); // returns once the file is written and the preview has closed
+        wydrukowany = true;
+    });
+    okno.Podglad(nullptr, inny.path());
+    QVERIFY(wydrukowany);
+    QCOMPARE(wDialoguPodgladu, inny.filePath(nazwa + QStringLiteral(".pdf")));
+    QVERIFY(QFileInfo(zPodgladu).size() > 0);
+    QCOMPARE(okno.FolderOstatniegoPliku(), trzeci.path());
 }
 
 void TestOknoWydruki::anulowanieDrukarkiNicNieZmienia()
