@@ -126,8 +126,8 @@ int TFWydruki::Drukuj(QPrinter &naDrukarce)
 void TFWydruki::Podglad(QWidget *rodzic, const QString &folderZapisu)
 {
     ZacznijOdNowa(Drukarka()); // the preview shows every page
-    // Printing to PDF, the preview asks for the file starting from the
-    // printer's file; on a printer, through a print dialog.
+    // The preview prints through a print dialog of its own, which gets the
+    // same proposal; a printer that already prints to PDF starts from it too.
     const QString proponowany = Proponowany(Drukarka(), folderZapisu);
     if (Drukarka().outputFormat() == QPrinter::PdfFormat && !folderZapisu.isEmpty())
         Drukarka().setOutputFileName(proponowany);
