@@ -4,11 +4,15 @@
 //
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
 //             [--pierwszy-ekran <exe>] [--x <first X display number to try>]
+#include "app/Ankieta.h"
 #include "app/Program.h"
+#include "app/UAbout.h"
 #include "app/komunikaty.h"
+#include "manual/UReczneMA.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/import.h"
+#include "spread/UAdd.h"
 #include "spread/ekran.h"
 #include "spread/katalog.h"
 #include "spread/losowanie.h"
@@ -18,6 +22,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -37,6 +42,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -561,6 +567,60 @@ void zmierzOdpowiedz(TForm1 &f, int rozdania)
            {}});
 }
 
+// The windows built on their first use: each one's first opening (built,
+// shown and painted) in a program just started, against a plain dialog
+// shown for the first time. Each program start gives one figure per window.
+void zmierzPierwszeOtwarcia(const QString &folder, int n)
+{
+    struct Okno
+    {
+        const char *nazwa;
+        std::function<QWidget *(const OknaProgramu &)> wez;
+        QList<double> czasy;
+    };
+    QList<Okno> okna = {
+        {"manual laying (TFReczneMA)", [](const OknaProgramu &o) -> QWidget * { return o.ReczneMA.get(); }, {}},
+        {"printout (TFWydruki)", [](const OknaProgramu &o) -> QWidget * { return o.Wydruki.get(); }, {}},
+        {"about (TFAbout)", [](const OknaProgramu &o) -> QWidget * { return o.About.get(); }, {}},
+        {"rich text (TFAdd)", [](const OknaProgramu &o) -> QWidget * { return o.Add.get(); }, {}},
+        {"questionnaire (TFormAnkieta)", [](const OknaProgramu &o) -> QWidget * { return o.Ankieta.get(); }, {}},
+    };
+    QList<double> podloga;
+    auto otworz = [](const std::function<QWidget *()> &wez) {
+        const double t = terazMs();
+        QWidget *w = wez();
+        w->show();
+        QCoreApplication::processEvents(); // its first paint
+        const double czas = terazMs() - t;
+        w->hide();
+        return czas;
+    };
+    for (int r = 0; r < n; ++r) {
+        TProgram program;
+        QString blad;
+        if (!program.Uruchom(folder, &blad))
+            przerwij(blad);
+        QCoreApplication::processEvents();
+        const OknaProgramu &o = program.Form1()->Okna();
+        for (Okno &okno : okna) {
+            okno.czasy << otworz([&] { return okno.wez(o); });
+        }
+        QDialog *gola = nullptr;
+        podloga << otworz([&] {
+            gola = new QDialog(program.Form1());
+            gola->resize(400, 300);
+            return gola;
+        });
+        delete gola;
+    }
+    for (const Okno &okno : okna)
+        dodaj({QStringLiteral("first opening: %1").arg(QLatin1String(okno.nazwa)), mediana(okno.czasy),
+               mediana(podloga), QStringLiteral("ms"), false, 50.0,
+               QStringLiteral("built, shown and painted; worst of %1 program starts %2 ms; floor: a plain dialog")
+                   .arg(okno.czasy.size())
+                   .arg(maksimum(okno.czasy), 0, 'f', 1)});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -592,7 +652,7 @@ int main(int argc, char *argv[])
             przerwij(QStringLiteral(
                 "usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] [--pierwszy-ekran EXE] "
                 "[--x DISPLAY-NUMBER] "
-                "[--tylko start,karta,interpretacja,wydruk,import,rozdanie]"));
+                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -606,6 +666,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "start-up under X skipped: no Xvfb or openbox\n");
     }
 
+    if (wybrane("okna")) {
+        UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
+        zmierzPierwszeOtwarcia(folder, qMax(n, 5));
+    }
     if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie")) {
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         TProgram program;

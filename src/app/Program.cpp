@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include "app/Ankieta.h"
-#include "app/ProbaUzytkownika.h"
 #include "app/UAbout.h"
 #include "app/USplash.h"
 #include "app/komunikaty.h"
@@ -153,8 +152,6 @@ int UruchomLomi(const QStringList &argumenty)
     if (PomiarStartu::Wlaczony())
         QObject::connect(program.Form1(), &TForm1::PierwszeMalowanie, program.Form1(), &PomiarStartu::Zglos);
     program.OtworzZArgumentow(argumenty);
-    if (ProbaUzytkownika::Wlaczona())
-        ProbaUzytkownika::Zacznij(program);
     // Closed or ended while the file's cards were being shown: the event loop
     // has not started yet, so its quit request would be lost.
     if (program.Form1()->Konczy())
