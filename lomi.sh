@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 
 PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation2"
 # The tests also read PDFs, check the desktop files and build and check the
-# Debian package.
-PAKIETY_TESTOW="poppler-utils desktop-file-utils dpkg-dev file lintian"
+# Debian package; the package test plays a user's round on an X server of
+# its own (Xvfb, openbox) with the keyboard (xdotool).
+PAKIETY_TESTOW="poppler-utils desktop-file-utils dpkg-dev file lintian xvfb xauth openbox xdotool"
 
 zainstaluj() {
     brak=""

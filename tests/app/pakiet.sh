@@ -99,6 +99,13 @@ czekaj() { # <condition...>: up to 20 s
     done
     return 1
 }
+czekaj_konca() { # <seconds>: whether the program has ended within them
+    for i in $(seq $(($1 * 5))); do
+        kill -0 "$lomi" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    return 1
+}
 glowne_aktywne() { [ "$(aktywne)" = Lomi ] && [ "$(okna_lomi)" -eq 1 ]; }
 dialog_aktywny() { a=$(aktywne) && [ -n "$a" ] && [ "$a" != Lomi ]; }
 komunikaty=0
@@ -135,7 +142,14 @@ uruchom() { # <home> [spread file]: starts the program as that user
     czekaj glowne_aktywne || zle "okno programu się nie pokazało: $(cat "$dom.wyjscie")"
 }
 zamknij() { # closes the main window as its close box does; the exit code
-    xdo search --onlyvisible --name '^Lomi$' windowactivate --sync key alt+F4
+    sprawdz_komunikat "przed zamknięciem"
+    # Asked again while the program runs: a key sent before the window
+    # manager has taken the window is lost.
+    for proba in $(seq 20); do
+        kill -0 "$lomi" 2>/dev/null || break
+        xdo search --onlyvisible --name '^Lomi$' windowactivate --sync key alt+F4
+        czekaj_konca 2 && break
+    done
     wait "$lomi"
     kod=$?
     lomi=""
