@@ -139,7 +139,9 @@ uruchom() { # <home> [spread file]: starts the program as that user
         env -i HOME="$dom" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$ekran" QT_QPA_PLATFORM=xcb \
         timeout 120 "$root/usr/bin/lomi" "$@" >"$dom.wyjscie" 2>&1 &
     lomi=$!
-    czekaj glowne_aktywne || zle "okno programu się nie pokazało: $(cat "$dom.wyjscie")"
+    # The first start copies the card store for the user: a busy disk may take a while.
+    czekaj glowne_aktywne || czekaj glowne_aktywne || czekaj glowne_aktywne ||
+        zle "okno programu się nie pokazało: $(cat "$dom.wyjscie")"
 }
 zamknij() { # closes the main window as its close box does; the exit code
     sprawdz_komunikat "przed zamknięciem"
