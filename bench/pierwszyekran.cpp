@@ -84,6 +84,7 @@ public:
     explicit Okno(const QString &folder)
     {
         setWindowTitle(QStringLiteral("Lomi"));
+        setWindowIcon(ikona(0));
         QMenu *plik = menuBar()->addMenu(QStringLiteral("Plik"));
         for (const char *t : {"Nowy", "Otwórz", "Zapisz ", "Zapisz do TXT", "Podglad Wydruku", "Drukuj", "Wyjście"})
             plik->addAction(QString::fromUtf8(t));
@@ -109,6 +110,8 @@ public:
             b->setAutoRaise(true);
             b->setIcon(ikona(i));
             b->setIconSize(QSize(24, 24));
+            // Interpretation, preview and print wait for a spread.
+            b->setEnabled(i != 1 && i != 5 && i != 6);
         }
         m_panel = new QWidget(klient);
         m_naglowek = new Gradient(QColor(60, 52, 70), QColor(30, 26, 36), m_panel);
