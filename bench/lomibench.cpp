@@ -582,13 +582,16 @@ void zmierzPierwszeOtwarcia(const QString &folder, int n)
         {"manual laying (TFReczneMA)", [](const OknaProgramu &o) -> QWidget * { return o.ReczneMA.get(); }, {}},
         {"printout (TFWydruki)", [](const OknaProgramu &o) -> QWidget * { return o.Wydruki.get(); }, {}},
         {"about (TFAbout)", [](const OknaProgramu &o) -> QWidget * { return o.About.get(); }, {}},
-        {"rich text (TFAdd)", [](const OknaProgramu &o) -> QWidget * { return o.Add.get(); }, {}},
+        {"rich text, never shown (TFAdd)", [](const OknaProgramu &o) -> QWidget * { return o.Add.get(); }, {}},
         {"questionnaire (TFormAnkieta)", [](const OknaProgramu &o) -> QWidget * { return o.Ankieta.get(); }, {}},
     };
     QList<double> podloga;
     auto otworz = [](const std::function<QWidget *()> &wez) {
         const double t = terazMs();
         QWidget *w = wez();
+        // The rich-text window is never shown: its first use is being built.
+        if (qobject_cast<TFAdd *>(w))
+            return terazMs() - t;
         w->show();
         QCoreApplication::processEvents(); // its first paint
         const double czas = terazMs() - t;
@@ -616,7 +619,8 @@ void zmierzPierwszeOtwarcia(const QString &folder, int n)
     for (const Okno &okno : okna)
         dodaj({QStringLiteral("first opening: %1").arg(QLatin1String(okno.nazwa)), mediana(okno.czasy),
                mediana(podloga), QStringLiteral("ms"), false, 50.0,
-               QStringLiteral("built, shown and painted; worst of %1 program starts %2 ms; floor: a plain dialog")
+               QStringLiteral("built, shown and painted (one never shown: built); worst of %1 program starts %2 ms; "
+                              "floor: a plain dialog")
                    .arg(okno.czasy.size())
                    .arg(maksimum(okno.czasy), 0, 'f', 1)});
 }
