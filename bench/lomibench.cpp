@@ -138,6 +138,7 @@ struct Start
     double ms = 0;     // launch to first paint
     double mainMs = 0; // main() to first paint
     double rssMb = 0;  // peak RSS at first paint
+    double cpuMs = 0;  // processor time up to first paint: what a busy machine does not inflate
 };
 
 // Where the start-up runs: the offscreen platform, or an X server (Xvfb with
@@ -176,6 +177,8 @@ Start uruchom(const QString &program, const QStringList &argumenty, const Ekran 
             s.mainMs = wartosc.toDouble();
         else if (klucz == QLatin1String("hwm_kb"))
             s.rssMb = wartosc.toDouble() / 1024.0;
+        else if (klucz == QLatin1String("cpu_ms"))
+            s.cpuMs = wartosc.toDouble();
     }
     return s;
 }
@@ -193,15 +196,16 @@ void zmierzStart(const QString &folder, const QString &ekranFloor, const QString
     {
         QString plik;
         QStringList argumenty;
-        QList<double> ms, mainMs, rss;
+        QList<double> ms, mainMs, rss, cpu;
     };
-    Program programy[] = {{lomi, {}, {}, {}, {}}, {ekranFloor, {folder}, {}, {}, {}}, {gole, {}, {}, {}, {}}};
+    Program programy[] = {
+        {lomi, {}, {}, {}, {}, {}}, {ekranFloor, {folder}, {}, {}, {}, {}}, {gole, {}, {}, {}, {}, {}}};
     for (Program &p : programy)
         uruchom(p.plik, p.argumenty, ekran); // page cache warm, not counted
     for (int i = 0; i < n; ++i)
         for (Program &p : programy) {
             const Start s = uruchom(p.plik, p.argumenty, ekran);
-            p.ms << s.ms, p.mainMs << s.mainMs, p.rss << s.rssMb;
+            p.ms << s.ms, p.mainMs << s.mainMs, p.rss << s.rssMb, p.cpu << s.cpuMs;
         }
     const Program &l = programy[0], &e = programy[1], &g = programy[2];
     auto wzgledemGolego = [](double wartosc, double gole, const char *jednostka) {
@@ -213,11 +217,15 @@ void zmierzStart(const QString &folder, const QString &ekranFloor, const QString
     dodaj({QStringLiteral("start: process start -> first paint (%1)").arg(ekran.nazwa), mediana(l.ms), mediana(e.ms),
            QStringLiteral("ms"), true, 1.3,
            QStringLiteral("floor: the same first screen with the least work; %1; main() -> first paint %2 ms "
-                          "(floor %3, bare %4)")
+                          "(floor %3, bare %4); processor time %5 ms (floor %6, ratio %7; bare %8)")
                .arg(wzgledemGolego(mediana(l.ms), mediana(g.ms), "ms"))
                .arg(mediana(l.mainMs), 0, 'f', 1)
                .arg(mediana(e.mainMs), 0, 'f', 1)
-               .arg(mediana(g.mainMs), 0, 'f', 1)});
+               .arg(mediana(g.mainMs), 0, 'f', 1)
+               .arg(mediana(l.cpu), 0, 'f', 1)
+               .arg(mediana(e.cpu), 0, 'f', 1)
+               .arg(mediana(l.cpu) / mediana(e.cpu), 0, 'f', 2)
+               .arg(mediana(g.cpu), 0, 'f', 1)});
     dodaj({QStringLiteral("start: peak RSS at first paint (%1)").arg(ekran.nazwa), mediana(l.rss), mediana(e.rss),
            QStringLiteral("MB"), true, 1.3, wzgledemGolego(mediana(l.rss), mediana(g.rss), "MB")});
 }
