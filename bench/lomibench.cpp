@@ -3,11 +3,16 @@
 // needs for the same job) and the target it must meet.
 //
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
+//             [--pierwszy-ekran <exe>] [--x <first X display number to try>]
+#include "app/Ankieta.h"
 #include "app/Program.h"
+#include "app/UAbout.h"
 #include "app/komunikaty.h"
+#include "manual/UReczneMA.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/import.h"
+#include "spread/UAdd.h"
 #include "spread/ekran.h"
 #include "spread/katalog.h"
 #include "spread/losowanie.h"
@@ -17,6 +22,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -26,14 +32,17 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -129,17 +138,29 @@ struct Start
     double ms = 0;     // launch to first paint
     double mainMs = 0; // main() to first paint
     double rssMb = 0;  // peak RSS at first paint
+    double cpuMs = 0;  // processor time up to first paint: what a busy machine does not inflate
 };
 
-Start uruchom(const QString &program)
+// Where the start-up runs: the offscreen platform, or an X server (Xvfb with
+// a window manager, so that the main window really opens maximised).
+struct Ekran
+{
+    QString nazwa;
+    QString platforma;
+    QString display; // empty offscreen
+};
+
+Start uruchom(const QString &program, const QStringList &argumenty, const Ekran &ekran)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), ekran.platforma);
+    if (!ekran.display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), ekran.display);
     env.insert(QStringLiteral("LOMI_POMIAR_STARTU"), QString::number(terazNs()));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(program, {});
+    p.start(program, argumenty);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         przerwij(QStringLiteral("%1 did not finish cleanly: %2")
                      .arg(program, QString::fromLocal8Bit(p.readAllStandardError())));
@@ -156,35 +177,104 @@ Start uruchom(const QString &program)
             s.mainMs = wartosc.toDouble();
         else if (klucz == QLatin1String("hwm_kb"))
             s.rssMb = wartosc.toDouble() / 1024.0;
+        else if (klucz == QLatin1String("cpu_ms"))
+            s.cpuMs = wartosc.toDouble();
     }
     return s;
 }
 
-void zmierzStart(const QString &lomi, const QString &gole, int n)
+// The program, the fair floor (the same first screen with the least work)
+// and the bare window, run in turn so that the machine's load falls on all
+// three alike. The target holds against the fair floor; the bare window
+// shows what Qt alone costs.
+void zmierzStart(const QString &folder, const QString &ekranFloor, const QString &gole, const Ekran &ekran, int n)
 {
-    std::fprintf(stderr, "start-up: %d runs each, alternating (load %s)\n", n, qPrintable(obciazenie()));
-    uruchom(lomi); // page cache warm for both, not counted
-    uruchom(gole);
-    QList<double> msL, msG, mainL, mainG, rssL, rssG;
-    for (int i = 0; i < n; ++i) {
-        const Start l = uruchom(lomi);
-        const Start g = uruchom(gole);
-        msL << l.ms, mainL << l.mainMs, rssL << l.rssMb;
-        msG << g.ms, mainG << g.mainMs, rssG << g.rssMb;
-    }
-    dodaj({QStringLiteral("start: process start -> first paint (offscreen)"), mediana(msL), mediana(msG),
+    const QString lomi = folder + QStringLiteral("/lomi");
+    std::fprintf(stderr, "start-up, %s: %d runs each, alternating (load %s)\n", qPrintable(ekran.nazwa), n,
+                 qPrintable(obciazenie()));
+    struct Program
+    {
+        QString plik;
+        QStringList argumenty;
+        QList<double> ms, mainMs, rss, cpu;
+    };
+    Program programy[] = {
+        {lomi, {}, {}, {}, {}, {}}, {ekranFloor, {folder}, {}, {}, {}, {}}, {gole, {}, {}, {}, {}, {}}};
+    for (Program &p : programy)
+        uruchom(p.plik, p.argumenty, ekran); // page cache warm, not counted
+    for (int i = 0; i < n; ++i)
+        for (Program &p : programy) {
+            const Start s = uruchom(p.plik, p.argumenty, ekran);
+            p.ms << s.ms, p.mainMs << s.mainMs, p.rss << s.rssMb, p.cpu << s.cpuMs;
+        }
+    const Program &l = programy[0], &e = programy[1], &g = programy[2];
+    auto wzgledemGolego = [](double wartosc, double gole, const char *jednostka) {
+        return QStringLiteral("bare window %1 %2, ratio %3")
+            .arg(gole, 0, 'f', 1)
+            .arg(QLatin1String(jednostka))
+            .arg(wartosc / gole, 0, 'f', 2);
+    };
+    dodaj({QStringLiteral("start: process start -> first paint (%1)").arg(ekran.nazwa), mediana(l.ms), mediana(e.ms),
            QStringLiteral("ms"), true, 1.3,
-           QStringLiteral("of which main() -> first paint: %1 ms (bare window %2 ms)")
-               .arg(mediana(mainL), 0, 'f', 1)
-               .arg(mediana(mainG), 0, 'f', 1)});
-    dodaj({QStringLiteral("start: peak RSS at first paint"),
-           mediana(rssL),
-           mediana(rssG),
-           QStringLiteral("MB"),
-           true,
-           1.5,
-           {}});
+           QStringLiteral("floor: the same first screen with the least work; %1; main() -> first paint %2 ms "
+                          "(floor %3, bare %4); processor time %5 ms (floor %6, ratio %7; bare %8)")
+               .arg(wzgledemGolego(mediana(l.ms), mediana(g.ms), "ms"))
+               .arg(mediana(l.mainMs), 0, 'f', 1)
+               .arg(mediana(e.mainMs), 0, 'f', 1)
+               .arg(mediana(g.mainMs), 0, 'f', 1)
+               .arg(mediana(l.cpu), 0, 'f', 1)
+               .arg(mediana(e.cpu), 0, 'f', 1)
+               .arg(mediana(l.cpu) / mediana(e.cpu), 0, 'f', 2)
+               .arg(mediana(g.cpu), 0, 'f', 1)});
+    dodaj({QStringLiteral("start: peak RSS at first paint (%1)").arg(ekran.nazwa), mediana(l.rss), mediana(e.rss),
+           QStringLiteral("MB"), true, 1.3, wzgledemGolego(mediana(l.rss), mediana(g.rss), "MB")});
 }
+
+// An X server of our own with openbox on it, for as long as the start-up
+// runs under X last; nothing when Xvfb or openbox is missing.
+class SerwerX
+{
+public:
+    bool Uruchom(int numer)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            return false;
+        for (; numer < 200; ++numer)
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(numer)))
+                break;
+        display = QStringLiteral(":%1").arg(numer);
+        m_x.start(QStringLiteral("Xvfb"),
+                  {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_x.waitForStarted())
+            return false;
+        const QString gniazdo = QStringLiteral("/tmp/.X11-unix/X%1").arg(numer);
+        for (int i = 0; i < 100 && !QFileInfo::exists(gniazdo); ++i)
+            QThread::msleep(50);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(QStringLiteral("openbox"), {});
+        if (!m_wm.waitForStarted())
+            return false;
+        QThread::msleep(500); // the window manager takes the screen
+        return QFileInfo::exists(gniazdo);
+    }
+    ~SerwerX()
+    {
+        for (QProcess *p : {&m_wm, &m_x}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                p->waitForFinished(3000);
+            }
+        }
+    }
+    QString display;
+
+private:
+    QProcess m_x, m_wm;
+};
 
 // --------------------------------------------------------------- in the program
 
@@ -485,6 +575,64 @@ void zmierzOdpowiedz(TForm1 &f, int rozdania)
            {}});
 }
 
+// The windows built on their first use: each one's first opening (built,
+// shown and painted) in a program just started, against a plain dialog
+// shown for the first time. Each program start gives one figure per window.
+void zmierzPierwszeOtwarcia(const QString &folder, int n)
+{
+    struct Okno
+    {
+        const char *nazwa;
+        std::function<QWidget *(const OknaProgramu &)> wez;
+        QList<double> czasy;
+    };
+    QList<Okno> okna = {
+        {"manual laying (TFReczneMA)", [](const OknaProgramu &o) -> QWidget * { return o.ReczneMA.get(); }, {}},
+        {"printout (TFWydruki)", [](const OknaProgramu &o) -> QWidget * { return o.Wydruki.get(); }, {}},
+        {"about (TFAbout)", [](const OknaProgramu &o) -> QWidget * { return o.About.get(); }, {}},
+        {"rich text, never shown (TFAdd)", [](const OknaProgramu &o) -> QWidget * { return o.Add.get(); }, {}},
+        {"questionnaire (TFormAnkieta)", [](const OknaProgramu &o) -> QWidget * { return o.Ankieta.get(); }, {}},
+    };
+    QList<double> podloga;
+    auto otworz = [](const std::function<QWidget *()> &wez) {
+        const double t = terazMs();
+        QWidget *w = wez();
+        // The rich-text window is never shown: its first use is being built.
+        if (qobject_cast<TFAdd *>(w))
+            return terazMs() - t;
+        w->show();
+        QCoreApplication::processEvents(); // its first paint
+        const double czas = terazMs() - t;
+        w->hide();
+        return czas;
+    };
+    for (int r = 0; r < n; ++r) {
+        TProgram program;
+        QString blad;
+        if (!program.Uruchom(folder, &blad))
+            przerwij(blad);
+        QCoreApplication::processEvents();
+        const OknaProgramu &o = program.Form1()->Okna();
+        for (Okno &okno : okna) {
+            okno.czasy << otworz([&] { return okno.wez(o); });
+        }
+        QDialog *gola = nullptr;
+        podloga << otworz([&] {
+            gola = new QDialog(program.Form1());
+            gola->resize(400, 300);
+            return gola;
+        });
+        delete gola;
+    }
+    for (const Okno &okno : okna)
+        dodaj({QStringLiteral("first opening: %1").arg(QLatin1String(okno.nazwa)), mediana(okno.czasy),
+               mediana(podloga), QStringLiteral("ms"), false, 50.0,
+               QStringLiteral("built, shown and painted (one never shown: built); worst of %1 program starts %2 ms; "
+                              "floor: a plain dialog")
+                   .arg(okno.czasy.size())
+                   .arg(maksimum(okno.czasy), 0, 'f', 1)});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -494,6 +642,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QString folder = QStringLiteral(LOMI_PROGRAM_DIR);
     QString gole = QStringLiteral(LOMI_OKNO_GOLE);
+    QString ekran = QStringLiteral(LOMI_PIERWSZY_EKRAN);
+    int numerX = 90;
     int n = 10;
     QStringList tylko;
     const QStringList arg = app.arguments();
@@ -504,18 +654,34 @@ int main(int argc, char *argv[])
             folder = arg[++i];
         else if (arg[i] == QLatin1String("--okno-gole") && i + 1 < arg.size())
             gole = arg[++i];
+        else if (arg[i] == QLatin1String("--pierwszy-ekran") && i + 1 < arg.size())
+            ekran = arg[++i];
+        else if (arg[i] == QLatin1String("--x") && i + 1 < arg.size())
+            numerX = arg[++i].toInt();
         else if (arg[i] == QLatin1String("--tylko") && i + 1 < arg.size())
             tylko = arg[++i].split(QLatin1Char(','));
         else
-            przerwij(QStringLiteral("usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] "
-                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie]"));
+            przerwij(QStringLiteral(
+                "usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] [--pierwszy-ekran EXE] "
+                "[--x DISPLAY-NUMBER] "
+                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
 
-    if (wybrane("start"))
-        zmierzStart(folder + QStringLiteral("/lomi"), gole, n);
+    if (wybrane("start")) {
+        zmierzStart(folder, ekran, gole, {QStringLiteral("offscreen"), QStringLiteral("offscreen"), {}}, n);
+        SerwerX x;
+        if (x.Uruchom(numerX))
+            zmierzStart(folder, ekran, gole, {QStringLiteral("Xvfb+openbox"), QStringLiteral("xcb"), x.display}, n);
+        else
+            std::fprintf(stderr, "start-up under X skipped: no Xvfb or openbox\n");
+    }
 
+    if (wybrane("okna")) {
+        UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
+        zmierzPierwszeOtwarcia(folder, qMax(n, 5));
+    }
     if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie")) {
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         TProgram program;

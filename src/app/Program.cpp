@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include "app/Ankieta.h"
-#include "app/ProbaUzytkownika.h"
 #include "app/UAbout.h"
 #include "app/USplash.h"
 #include "app/komunikaty.h"
@@ -25,13 +24,14 @@ TProgram::TProgram() = default;
 
 TProgram::~TProgram()
 {
-    // Windows before the store their queries belong to.
-    delete m_okna.Ankieta;
-    delete m_okna.Add;
-    delete m_okna.About;
-    delete m_okna.Wydruki;
+    // Windows before the store their queries belong to; those never opened
+    // were never built.
+    delete m_okna.Ankieta.Zbudowane();
+    delete m_okna.Add.Zbudowane();
+    delete m_okna.About.Zbudowane();
+    delete m_okna.Wydruki.Zbudowane();
     delete m_okna.Powieksz;
-    delete m_okna.ReczneMA;
+    delete m_okna.ReczneMA.Zbudowane();
     delete m_okna.Ustawienia;
     m_form1.reset();
     m_magazyn.reset();
@@ -70,16 +70,35 @@ bool TProgram::Uruchom(const QString &katalogProgramu, QString *blad)
         m_wybor = std::make_unique<DialogWyboruPliku>();
         m_form1->UstawWyborPliku(m_wybor.get());
         m_okna.Ustawienia = new TFUstawienia(*m_form1, *m_magazyn, *m_wybor, m_form1.get());
-        m_okna.ReczneMA = new TFReczneMA(*m_form1, *m_okna.Ustawienia, *m_magazyn, m_form1.get());
         m_okna.Powieksz = new TFPowieksz(*m_form1, *m_magazyn, m_form1.get());
-        m_okna.Wydruki = new TFWydruki();
-        m_okna.About = new TFAbout(m_form1.get());
-        m_okna.Add = new TFAdd();
-        m_okna.Ankieta = new TFormAnkieta(m_form1.get());
-        m_okna.Ankieta->Miejsca = foldery.MiejscaAnkiety();
+        // The windows that keep nothing between openings are built when first
+        // opened: the first screen does not need them.
+        TForm1 *f = m_form1.get();
+        TFUstawienia *u = m_okna.Ustawienia;
+        MagazynKart *mk = m_magazyn.get();
+        m_okna.ReczneMA = OknoNaZadanie<TFReczneMA>([f, u, mk] { return new TFReczneMA(*f, *u, *mk, f); });
+        m_okna.Wydruki = OknoNaZadanie<TFWydruki>([] { return new TFWydruki(); });
+        m_okna.About = OknoNaZadanie<TFAbout>([f] { return new TFAbout(f); });
+        m_okna.Add = OknoNaZadanie<TFAdd>([] { return new TFAdd(); });
+        const QStringList ankieta = foldery.MiejscaAnkiety();
+        m_okna.Ankieta = OknoNaZadanie<TFormAnkieta>([f, ankieta] {
+            auto *a = new TFormAnkieta(f);
+            a->Miejsca = ankieta;
+            return a;
+        });
+        if (!OknaNaZadanie) {
+            m_okna.ReczneMA.get();
+            m_okna.Wydruki.get();
+            m_okna.About.get();
+            m_okna.Add.get();
+            m_okna.Ankieta.get();
+        }
         m_form1->PolaczOkna(m_okna);
 
-        // Warm-up: each lookup once, so the first real one does not wait.
+        // Warm-up: opening the store has run every statement once already;
+        // one lookup here still ends start-up with its message when the
+        // store cannot answer. The other two keep the parameters their later
+        // callers rely on.
         MagazynKart &m = *m_magazyn;
         splash->Gauge(1, 10);
         m.Query1.UstawParametr(QStringLiteral("NrKarty"), 1);
@@ -93,15 +112,11 @@ bool TProgram::Uruchom(const QString &katalogProgramu, QString *blad)
         m.Query2.UstawParametr(QStringLiteral("Czy1Odwr"), false);
         m.Query2.UstawParametr(QStringLiteral("Czy2Odwr"), false);
         splash->Gauge(35, 45);
-        m.Query2.Otworz();
         splash->Gauge(45, 60);
-        m.Query2.Zamknij();
         m.Query3.UstawParametr(QStringLiteral("karta"), 1);
         m.Query3.UstawParametr(QStringLiteral("talia"), 1);
         splash->Gauge(60, 70);
-        m.Query3.Otworz();
         splash->Gauge(70, 85);
-        m.Query3.Zamknij();
         splash->Gauge(85, 100);
     } catch (const std::exception &e) {
         PrzebiegWskaznika = splash->Przebieg;
@@ -137,8 +152,6 @@ int UruchomLomi(const QStringList &argumenty)
     if (PomiarStartu::Wlaczony())
         QObject::connect(program.Form1(), &TForm1::PierwszeMalowanie, program.Form1(), &PomiarStartu::Zglos);
     program.OtworzZArgumentow(argumenty);
-    if (ProbaUzytkownika::Wlaczona())
-        ProbaUzytkownika::Zacznij(program);
     // Closed or ended while the file's cards were being shown: the event loop
     // has not started yet, so its quit request would be lost.
     if (program.Form1()->Konczy())

@@ -26,6 +26,9 @@ public:
 
     TForm1 *Form1() const { return m_form1.get(); }
     MagazynKart *Magazyn() const { return m_magazyn.get(); }
+    // False builds every window at start-up, as a check that building some
+    // on first use changes nothing the user sees.
+    bool OknaNaZadanie = true;
     // The values the splash gauge went through (start-up checks).
     QList<int> PrzebiegWskaznika;
     bool SplashZamknietyPrzedPokazaniem = false;

@@ -85,10 +85,13 @@ void TGauge::paintEvent(QPaintEvent *)
     const int w = width() * m_postep / 100;
     p.fillRect(QRect(0, 0, w, height()), QColor(0, 0, 128));
     const QString t = QStringLiteral("%1%").arg(m_postep);
-    QFont f = font();
-    f.setPixelSize(11);
-    f.setBold(true);
-    p.setFont(f);
+    if (!m_czcionkaGotowa) {
+        m_czcionka = font();
+        m_czcionka.setPixelSize(11);
+        m_czcionka.setBold(true);
+        m_czcionkaGotowa = true;
+    }
+    p.setFont(m_czcionka);
     // The percentage reads white over the bar and navy over the white rest.
     p.setClipRect(QRect(0, 0, w, height()));
     p.setPen(Qt::white);

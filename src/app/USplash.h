@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +19,8 @@ protected:
 
 private:
     int m_postep = 0;
+    QFont m_czcionka; // of the percentage; made at the first of its hundred paints
+    bool m_czcionkaGotowa = false;
 };
 
 // The splash window shown while the program loads.

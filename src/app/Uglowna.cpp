@@ -161,10 +161,15 @@ void TForm1::ZbudujOkno()
         connect(obraz, &TObrazKarty::Wymien, this, [this](int poz) { Bezpiecznie([&] { Wymiekart1Click(poz); }); });
         Obrazki[p] = obraz;
     }
+    // White numbers through the palette: a style sheet on each of the fifteen
+    // would be parsed and polished at start-up, for labels still hidden.
+    const QFont czcionka = czcionkaEtykiety();
+    QPalette biale = klient->palette();
+    biale.setColor(QPalette::WindowText, Qt::white);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
         auto *etykieta = new QLabel(QString::number(p), klient);
-        etykieta->setFont(czcionkaEtykiety());
-        etykieta->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        etykieta->setFont(czcionka);
+        etykieta->setPalette(biale);
         etykieta->setAttribute(Qt::WA_TransparentForMouseEvents);
         etykieta->setFixedHeight(19);
         etykieta->adjustSize();

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -29,16 +31,53 @@ class TFormAnkieta;
 class TFPomoc;
 class WyborPliku;
 
-// The windows created after the main window, handed over once they exist.
+// A window that holds no state of its own until it is opened, so that it may
+// be built on its first use instead of at start-up: reading it as a pointer
+// builds it then. Copies share the one window.
+template <typename T> class OknoNaZadanie
+{
+public:
+    OknoNaZadanie() = default;
+    OknoNaZadanie(T *okno) : m_stan(std::make_shared<Stan>(Stan{okno, {}})) {}
+    explicit OknoNaZadanie(std::function<T *()> zbuduj)
+        : m_stan(std::make_shared<Stan>(Stan{nullptr, std::move(zbuduj)}))
+    {
+    }
+    T *get() const
+    {
+        if (!m_stan)
+            return nullptr;
+        if (!m_stan->okno && m_stan->zbuduj) {
+            m_stan->okno = m_stan->zbuduj(); // a failure leaves it to be tried again
+            m_stan->zbuduj = nullptr;
+        }
+        return m_stan->okno;
+    }
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+    // The window if it has been built, without building it.
+    T *Zbudowane() const { return m_stan ? m_stan->okno : nullptr; }
+
+private:
+    struct Stan
+    {
+        T *okno;
+        std::function<T *()> zbuduj;
+    };
+    std::shared_ptr<Stan> m_stan;
+};
+
+// The windows created after the main window, handed over once they exist
+// (or, for those that may wait, once they can be built).
 struct OknaProgramu
 {
     TFUstawienia *Ustawienia = nullptr;
-    TFReczneMA *ReczneMA = nullptr;
+    OknoNaZadanie<TFReczneMA> ReczneMA;
     TFPowieksz *Powieksz = nullptr;
-    TFWydruki *Wydruki = nullptr;
-    TFAbout *About = nullptr;
-    TFAdd *Add = nullptr;
-    TFormAnkieta *Ankieta = nullptr;
+    OknoNaZadanie<TFWydruki> Wydruki;
+    OknoNaZadanie<TFAbout> About;
+    OknoNaZadanie<TFAdd> Add;
+    OknoNaZadanie<TFormAnkieta> Ankieta;
 };
 
 // The main window: the hub that holds the settings (as its own fields), the

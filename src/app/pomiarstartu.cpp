@@ -66,7 +66,8 @@ void Zglos()
     const double odLaunchera = qEnvironmentVariable("LOMI_POMIAR_STARTU").toDouble() / 1e6;
     const double start = odLaunchera > 1 ? odLaunchera : startProcesuMs();
     const double odMain = poczatekMain > 0 ? teraz - poczatekMain : -1; // -1: Zacznij() was not called
-    std::printf("POMIAR_STARTU ms=%.3f main_ms=%.3f hwm_kb=%ld\n", teraz - start, odMain, szczytRssKb());
+    std::printf("POMIAR_STARTU ms=%.3f main_ms=%.3f hwm_kb=%ld cpu_ms=%.3f\n", teraz - start, odMain, szczytRssKb(),
+                monotonicznyMs(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -289,9 +289,12 @@ void TFUstawienia::DBLookupComboBox2Change(int indeks)
 
 // The previews are fetched again only when their key changes: creation and
 // every show of the main window set the same keys again, and a stored
-// picture never changes under its key.
+// picture never changes under its key. While the window is hidden nobody
+// sees them: they wait for its show.
 void TFUstawienia::PokazKoszulke()
 {
+    if (!isVisible())
+        return;
     const int klucz = DBLookupComboBox1->currentIndex() < 0 ? -1 : m_kluczTalii;
     if (klucz == m_pokazanaKoszulka)
         return;
@@ -304,6 +307,8 @@ void TFUstawienia::PokazKoszulke()
 
 void TFUstawienia::PokazMaleTlo()
 {
+    if (!isVisible())
+        return;
     const int klucz = DBLookupComboBox2->currentIndex() < 0 ? -1 : m_kluczTla;
     if (klucz == m_pokazaneTlo)
         return;
@@ -328,6 +333,10 @@ void TFUstawienia::WczytajMiniature()
 void TFUstawienia::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    m_glowna.Bezpiecznie([this] {
+        PokazKoszulke();
+        PokazMaleTlo();
+    });
     WczytajMiniature();
 }
 

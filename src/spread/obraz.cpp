@@ -26,12 +26,13 @@ quint16 U16(const QByteArray &b, int i)
     return qFromLittleEndian<quint16>(b.constData() + i);
 }
 
-// For BMP bytes: whether the header's size is within bounds and, for pixels
-// stored uncompressed, whether the bytes hold all the rows the header claims.
+// For BMP bytes (b: at least the headers; rozmiar: the whole size): whether
+// the header's size is within bounds and, for pixels stored uncompressed,
+// whether the bytes hold all the rows the header claims.
 // A short file is damaged; refusing it here keeps a tiny file from making the
 // decoder allocate a picture it cannot fill. A negative height (rows stored
 // top down) is valid BMP.
-bool BmpWGranicach(const QByteArray &b)
+bool BmpWGranicach(const QByteArray &b, qint64 rozmiar)
 {
     constexpr int Plik = 14; // BITMAPFILEHEADER
     if (b.size() < Plik + 12)
@@ -60,9 +61,40 @@ bool BmpWGranicach(const QByteArray &b)
         if (bity <= 0 || bity > 32)
             return false;
         const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
-        return b.size() - Plik - qint64(naglowek) >= wiersz * wysokosc;
+        return rozmiar - Plik - qint64(naglowek) >= wiersz * wysokosc;
     }
     return true; // run-length pictures: the size bound above and the decoder's own limit
+}
+
+// Decodes a picture from its device: BMP bytes (by their first two) go to
+// the BMP decoder, anything else to the format its content shows, each
+// within the size limits.
+QImage Odczytaj(QIODevice &zrodlo, const QByteArray &poczatek, qint64 rozmiar)
+{
+    const bool bmp = poczatek.startsWith("BM");
+    if (bmp && !BmpWGranicach(poczatek, rozmiar))
+        return QImage();
+    // Imported decks may carry other formats under the same field.
+    QImageReader czytnik(&zrodlo, bmp ? QByteArray("bmp") : QByteArray());
+    czytnik.setAllocationLimit(LimitPamieciObrazuMB);
+    if (!bmp) {
+        const QSize rozmiarObrazu = czytnik.size();
+        if (!rozmiarObrazu.isValid() || !WGranicach(rozmiarObrazu.width(), rozmiarObrazu.height()))
+            return QImage();
+    }
+    QImage obraz = czytnik.read();
+    if (!obraz.isNull() && !WGranicach(obraz.width(), obraz.height()))
+        return QImage();
+    // A palette shorter than its pixels' indices (a damaged header) is filled
+    // up with black, so that every index names a colour: parts of Qt read
+    // the palette by index unchecked.
+    const int kolorow = obraz.format() == QImage::Format_Indexed8 ? 256 : obraz.depth() == 1 ? 2 : 0;
+    if (obraz.colorCount() < kolorow) {
+        QList<QRgb> paleta = obraz.colorTable();
+        paleta.resize(kolorow, qRgb(0, 0, 0));
+        obraz.setColorTable(paleta);
+    }
+    return obraz;
 }
 
 } // namespace
@@ -91,34 +123,10 @@ QImage ObrazZBajtow(const QByteArray &bajty)
 {
     if (bajty.isEmpty())
         return QImage();
-    const bool bmp = bajty.startsWith("BM");
-    if (bmp && !BmpWGranicach(bajty))
-        return QImage();
     QBuffer bufor;
     bufor.setData(bajty);
     bufor.open(QIODevice::ReadOnly);
-    // Imported decks may carry other formats under the same field: BMP bytes
-    // go to the BMP decoder, anything else to the format its content shows.
-    QImageReader czytnik(&bufor, bmp ? QByteArray("bmp") : QByteArray());
-    czytnik.setAllocationLimit(LimitPamieciObrazuMB);
-    if (!bmp) {
-        const QSize rozmiar = czytnik.size();
-        if (!rozmiar.isValid() || !WGranicach(rozmiar.width(), rozmiar.height()))
-            return QImage();
-    }
-    QImage obraz = czytnik.read();
-    if (!obraz.isNull() && !WGranicach(obraz.width(), obraz.height()))
-        return QImage();
-    // A palette shorter than its pixels' indices (a damaged header) is filled
-    // up with black, so that every index names a colour: parts of Qt read
-    // the palette by index unchecked.
-    const int kolorow = obraz.format() == QImage::Format_Indexed8 ? 256 : obraz.depth() == 1 ? 2 : 0;
-    if (obraz.colorCount() < kolorow) {
-        QList<QRgb> paleta = obraz.colorTable();
-        paleta.resize(kolorow, qRgb(0, 0, 0));
-        obraz.setColorTable(paleta);
-    }
-    return obraz;
+    return Odczytaj(bufor, bajty, bajty.size());
 }
 
 QImage ObrazZPliku(const QString &plik)
@@ -126,12 +134,14 @@ QImage ObrazZPliku(const QString &plik)
     // Room for the largest picture uncompressed, with its headers.
     constexpr qint64 NajwiekszyPlik = NajwiecejPikseliObrazu * 4 + 64 * 1024;
     const QFileInfo info(plik);
-    if (!info.isFile() || info.size() > NajwiekszyPlik)
+    if (!info.isFile() || info.size() > NajwiekszyPlik || info.size() == 0)
         return QImage();
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
         return QImage();
-    return ObrazZBajtow(f.read(NajwiekszyPlik + 1));
+    // Decoded straight from the file: a copy of its bytes would cost as much
+    // memory again and the time to fill it.
+    return Odczytaj(f, f.peek(64), info.size());
 }
 
 QByteArray BajtyBmp(const QImage &obraz)

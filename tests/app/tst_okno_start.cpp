@@ -1,4 +1,6 @@
+#include "app/Ankieta.h"
 #include "app/Program.h"
+#include "app/UAbout.h"
 #include "app/UElementyStolu.h"
 #include "app/komunikaty.h"
 #include "app/plikustawien.h"
@@ -91,6 +93,62 @@ private slots:
         QVERIFY(!f->SpeedButton2->isEnabled() && !f->SpeedButton4->isEnabled() && !f->SpeedButton5->isEnabled());
         QVERIFY(f->SpeedButton3->isEnabled() && f->ZapiszdoTxt1->isEnabled() && f->SpeedButton7->isEnabled());
         QVERIFY(komunikaty.isEmpty());
+    }
+
+    // The windows that wait for their first use change nothing on the first
+    // screen: it is the same, pixel for pixel, as when start-up builds them all.
+    void pierwszyEkranTakiSamGdyOknaCzekajaNaUzycie()
+    {
+        QTemporaryDir dir;
+        const QString folder = TestSupport::UtworzFolderProgramu(dir.path());
+        QFile f(folder + "/tmptlo.bmp");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TestSupport::Bmp(640, 480, 0x2a6040));
+        f.close();
+        auto ekran = [&](bool naZadanie, QList<int> *wskaznik) {
+            TProgram program;
+            program.OknaNaZadanie = naZadanie;
+            if (!program.Uruchom(folder, nullptr))
+                return QImage();
+            QCoreApplication::processEvents();
+            *wskaznik = program.PrzebiegWskaznika;
+            const OknaProgramu &o = program.Form1()->Okna();
+            const bool zbudowane = o.ReczneMA.Zbudowane() && o.Wydruki.Zbudowane() && o.About.Zbudowane()
+                && o.Add.Zbudowane() && o.Ankieta.Zbudowane();
+            if (zbudowane == naZadanie)
+                return QImage();
+            return program.Form1()->grab().toImage();
+        };
+        QList<int> wszystkieOdRazu, naZadanie;
+        const QImage bez = ekran(false, &wszystkieOdRazu);
+        const QImage z = ekran(true, &naZadanie);
+        QVERIFY(!bez.isNull() && !z.isNull());
+        QCOMPARE(z.size(), bez.size());
+        QVERIFY(z == bez);
+        QCOMPARE(naZadanie, wszystkieOdRazu);
+        QVERIFY(komunikaty.isEmpty());
+    }
+
+    // Each window that waits is built by its first use and is then the one
+    // window every later use gets.
+    void oknoNaZadanieBudujeSieRazPrzyPierwszymUzyciu()
+    {
+        QTemporaryDir dir;
+        const QString folder = TestSupport::UtworzFolderProgramu(dir.path());
+        TProgram program;
+        QVERIFY(program.Uruchom(folder, nullptr));
+        const OknaProgramu &o = program.Form1()->Okna();
+        QVERIFY(!o.About.Zbudowane() && !o.Ankieta.Zbudowane());
+        QTimer::singleShot(0, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        program.Form1()->About1->trigger();
+        QVERIFY(o.About.Zbudowane());
+        QCOMPARE(o.About.get(), o.About.Zbudowane());
+        QCOMPARE(o.About->windowTitle(), QString("O programie"));
+        QVERIFY(!o.Ankieta.Zbudowane());
+        QCOMPARE(o.Ankieta->Miejsca, program.Form1()->Foldery().MiejscaAnkiety());
     }
 
     void brakMagazynuKonczyStartKomunikatemZNazwaPliku()

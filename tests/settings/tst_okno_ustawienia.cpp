@@ -212,10 +212,14 @@ void TestOknoUstawienia::wyborPrzyUtworzeniu()
     QCOMPARE(o.DBLookupComboBox2->currentText(), tekstTla);
     QCOMPARE(o.KluczTalii(), talia);
     QCOMPARE(o.KluczTla(), stolik);
+    // The previews are fetched when the window shows: nobody sees them before.
+    QVERIFY(o.DBImage1->pixmap().isNull() && o.DBImage2->pixmap().isNull());
+    o.show();
     QCOMPARE(o.DBImage1->pixmap().toImage().size(), QImage::fromData(p.magazyn->Koszulka(talia)).size());
     QCOMPARE(o.DBImage2->pixmap().isNull(), tekstTla.isEmpty());
     if (!tekstTla.isEmpty())
         QCOMPARE(o.DBImage2->pixmap().toImage().size(), QImage::fromData(p.magazyn->ObrazTla(stolik, true)).size());
+    o.hide();
 
     p.glowna->Talia = p.glowna->Stolik = 0;
     KliknijGdyOtwarte(o.BitBtn1);
