@@ -18,4 +18,7 @@ public:
     QString Dokument = FolderyProgramu::Przenosne(QString()).Ankieta();
     // Asks the desktop to open the document; false (and a report) when it cannot.
     bool OtworzAnkiete();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

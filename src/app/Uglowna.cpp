@@ -2,6 +2,7 @@
 
 #include "app/Ankieta.h"
 #include "app/UAbout.h"
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "app/UPomoc.h"
 #include "app/ikony.h"
@@ -32,6 +33,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+
+#include <type_traits>
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst)
 {
@@ -167,6 +170,9 @@ void TForm1::ZbudujOkno()
         etykieta->setFixedHeight(19);
         etykieta->adjustSize();
         etykieta->hide();
+        // The number belongs to its card: a screen reader reads it with the
+        // card's own name, not as text of its own.
+        etykieta->setBuddy(Obrazki[p]);
         Etykiety[p] = etykieta;
         m_etykietyNaPelno[p] = etykieta->size();
     }
@@ -265,47 +271,68 @@ void TForm1::ZbudujPasek()
 }
 
 // The menu bar and the keyboard shortcuts, the toolbar-only commands' included.
+// The '&' marks each caption's Alt+letter; the letters are unique within the
+// bar and within each menu.
 void TForm1::ZbudujMenu()
 {
-    QMenu *plik = menuBar()->addMenu(QStringLiteral("Plik"));
-    Nowy1 = plik->addAction(QStringLiteral("Nowy"));
-    Wczytaj = plik->addAction(QStringLiteral("Otwórz"));
-    Zapisz = plik->addAction(QStringLiteral("Zapisz "));
-    ZapiszdoTxt1 = plik->addAction(QStringLiteral("Zapisz do TXT"));
+    QMenu *plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    Nowy1 = plik->addAction(QStringLiteral("&Nowy"));
+    Wczytaj = plik->addAction(QStringLiteral("&Otwórz"));
+    Zapisz = plik->addAction(QStringLiteral("&Zapisz "));
+    ZapiszdoTxt1 = plik->addAction(QStringLiteral("Zapisz do &TXT"));
     plik->addSeparator();
-    Podglad = plik->addAction(QStringLiteral("Podglad Wydruku"));
-    Drukuj = plik->addAction(QStringLiteral("Drukuj"));
+    Podglad = plik->addAction(QStringLiteral("&Podglad Wydruku"));
+    Drukuj = plik->addAction(QStringLiteral("&Drukuj"));
     plik->addSeparator();
-    Wyjcie1 = plik->addAction(QStringLiteral("Wyjście"));
-    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
-    Help2 = pomoc->addAction(QStringLiteral("Pomoc"));
-    About1 = pomoc->addAction(QStringLiteral("O programie"));
-    QMenu *runy = menuBar()->addMenu(QStringLiteral("O Runach"));
-    Samouczek1 = runy->addAction(QStringLiteral("Samouczek"));
-    Literatura1 = runy->addAction(QStringLiteral("Literatura"));
-    Ankieta1 = menuBar()->addAction(QStringLiteral("Ankieta"));
-    // The usual shortcuts, beside the menus.
+    Wyjcie1 = plik->addAction(QStringLiteral("&Wyjście"));
+    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomo&c"));
+    Help2 = pomoc->addAction(QStringLiteral("&Pomoc"));
+    About1 = pomoc->addAction(QStringLiteral("&O programie"));
+    QMenu *runy = menuBar()->addMenu(QStringLiteral("O &Runach"));
+    Samouczek1 = runy->addAction(QStringLiteral("&Samouczek"));
+    Literatura1 = runy->addAction(QStringLiteral("&Literatura"));
+    Ankieta1 = menuBar()->addAction(QStringLiteral("&Ankieta"));
+    // Enter on "Ankieta", an item of the bar itself, runs it like a click.
+    menuBar()->installEventFilter(this);
+    // The usual shortcuts, shown in the menus.
     Nowy1->setShortcut(QKeySequence::New);
     Wczytaj->setShortcut(QKeySequence::Open);
     Zapisz->setShortcut(QKeySequence::Save);
+    ZapiszdoTxt1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Podglad->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     Drukuj->setShortcut(QKeySequence::Print);
     // QKeySequence::Quit is empty outside a desktop environment.
     Wyjcie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // F1 works anywhere in the window through the key handler; the item shows
+    // it and answers it only while its own menu is open.
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    Help2->setShortcutContext(Qt::WidgetShortcut);
     // The toolbar-only commands get shortcuts of their own.
     auto skrot = [this](QKeySequence klawisze, QToolButton *b) {
         auto *a = new QAction(this);
         a->setShortcut(klawisze);
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, b, [b] {
-            if (b->isEnabled())
-                b->click();
+        connect(a, &QAction::triggered, b, [this, b] {
+            if (!b->isEnabled())
+                return;
+            m_zeSkrotu = true; // the key, not the button, opened what follows
+            b->click();
+            m_zeSkrotu = false;
         });
         addAction(a);
     };
     skrot(QKeySequence(Qt::CTRL | Qt::Key_I), SpeedButton2);
     skrot(QKeySequence(Qt::CTRL | Qt::Key_Comma), SpeedButton12);
-    skrot(QKeySequence(Qt::CTRL | Qt::Key_T), SpeedButton7);
-    skrot(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), SpeedButton5);
+    // A screen reader names each toolbar button's shortcut with its hint.
+    const std::pair<QToolButton *, QKeySequence> skroty[] = {
+        {SpeedButton6, Nowy1->shortcut()},        {SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {SpeedButton1, Wczytaj->shortcut()},      {SpeedButton3, Zapisz->shortcut()},
+        {SpeedButton7, ZapiszdoTxt1->shortcut()}, {SpeedButton5, Podglad->shortcut()},
+        {SpeedButton4, Drukuj->shortcut()},       {SpeedButton12, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {SpeedButton9, Help2->shortcut()},
+    };
+    for (const auto &[b, klawisze] : skroty)
+        b->setAccessibleDescription(OpisSkrotu(klawisze));
 }
 
 // Each command runs its handler from the menu and from the toolbar alike.
@@ -314,36 +341,73 @@ void TForm1::PolaczPolecenia()
     auto polecenie = [this](auto *nadawca, auto sygnal, auto cel) {
         connect(nadawca, sygnal, this, [this, cel] { Bezpiecznie([&] { (this->*cel)(); }); });
     };
+    // A command that opens a dialog gives the focus back, visibly, to what
+    // opened it: its toolbar button, or the control that had the focus.
+    auto zOkna = [this](auto *nadawca, auto sygnal, auto cel) {
+        connect(nadawca, sygnal, this, [this, nadawca, cel] {
+            QPointer<QWidget> wracaj = QApplication::focusWidget();
+            if constexpr (std::is_same_v<decltype(nadawca), QToolButton *>) {
+                if (!m_zeSkrotu)
+                    wracaj = nadawca;
+            }
+            Bezpiecznie([&] { (this->*cel)(); });
+            WrocFokus(wracaj);
+        });
+    };
     polecenie(Nowy1, &QAction::triggered, &TForm1::NowyRozklad);
     polecenie(SpeedButton6, &QToolButton::clicked, &TForm1::NowyRozklad);
     polecenie(SpeedButton2, &QToolButton::clicked, &TForm1::Interpretacja);
-    polecenie(Wczytaj, &QAction::triggered, &TForm1::OtworzUklad);
-    polecenie(SpeedButton1, &QToolButton::clicked, &TForm1::OtworzUklad);
-    polecenie(Zapisz, &QAction::triggered, &TForm1::ZapiszUklad);
-    polecenie(SpeedButton3, &QToolButton::clicked, &TForm1::ZapiszUklad);
-    polecenie(ZapiszdoTxt1, &QAction::triggered, &TForm1::ZapiszDoTekstu);
-    polecenie(SpeedButton7, &QToolButton::clicked, &TForm1::ZapiszDoTekstu);
-    polecenie(Podglad, &QAction::triggered, &TForm1::PodgladClick);
-    polecenie(SpeedButton5, &QToolButton::clicked, &TForm1::PodgladClick);
-    polecenie(Drukuj, &QAction::triggered, &TForm1::DrukujClick);
-    polecenie(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
-    polecenie(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
+    zOkna(Wczytaj, &QAction::triggered, &TForm1::OtworzUklad);
+    zOkna(SpeedButton1, &QToolButton::clicked, &TForm1::OtworzUklad);
+    zOkna(Zapisz, &QAction::triggered, &TForm1::ZapiszUklad);
+    zOkna(SpeedButton3, &QToolButton::clicked, &TForm1::ZapiszUklad);
+    zOkna(ZapiszdoTxt1, &QAction::triggered, &TForm1::ZapiszDoTekstu);
+    zOkna(SpeedButton7, &QToolButton::clicked, &TForm1::ZapiszDoTekstu);
+    zOkna(Podglad, &QAction::triggered, &TForm1::PodgladClick);
+    zOkna(SpeedButton5, &QToolButton::clicked, &TForm1::PodgladClick);
+    zOkna(Drukuj, &QAction::triggered, &TForm1::DrukujClick);
+    zOkna(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
+    zOkna(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
     polecenie(Wyjcie1, &QAction::triggered, &TForm1::Wyjscie);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);
     connect(Samouczek1, &QAction::triggered, this, [this] { PokazPomoc(DokumentPomocy::Samouczek); });
     connect(Literatura1, &QAction::triggered, this, [this] { PokazPomoc(DokumentPomocy::Literatura); });
-    auto oProgramie = [this] {
-        if (m_okna.About)
-            m_okna.About->exec();
-    };
-    connect(About1, &QAction::triggered, this, oProgramie);
-    connect(SpeedButton8, &QToolButton::clicked, this, oProgramie);
-    connect(Ankieta1, &QAction::triggered, this, [this] {
-        if (m_okna.Ankieta)
-            m_okna.Ankieta->exec();
-    });
+    zOkna(About1, &QAction::triggered, &TForm1::OProgramie);
+    zOkna(SpeedButton8, &QToolButton::clicked, &TForm1::OProgramie);
+    zOkna(Ankieta1, &QAction::triggered, &TForm1::PokazAnkiete);
+}
+
+void TForm1::OProgramie()
+{
+    if (m_okna.About)
+        m_okna.About->exec();
+}
+
+void TForm1::PokazAnkiete()
+{
+    if (m_okna.Ankieta)
+        m_okna.Ankieta->exec();
+}
+
+void TForm1::WrocFokus(QWidget *cel)
+{
+    if (m_konczy || !isVisible())
+        return;
+    // A file dialog closed after its overwrite question may leave no window
+    // active at all.
+    if (!isActiveWindow())
+        activateWindow();
+    const bool mozna = cel && cel->window() == this && cel != menuBar() && cel->isVisible() && cel->isEnabled()
+        && cel->focusPolicy() != Qt::NoFocus;
+    if (!mozna) {
+        cel = nullptr;
+        for (QToolButton *b : {SpeedButton6, SpeedButton1}) // "Nowy rozkład" is off during a deal
+            if (!cel && b->isEnabled())
+                cel = b;
+    }
+    PokazFokus(cel);
 }
 
 void TForm1::PokazPomoc(DokumentPomocy dokument)
@@ -440,8 +504,10 @@ void TForm1::resizeEvent(QResizeEvent *e)
 
 void TForm1::UstawPozycje(int n)
 {
+    // Only positions that hold a card are shown (the card image hides itself
+    // without one).
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
-        Obrazki[p]->show();
+        Obrazki[p]->setVisible(!Obrazki[p]->Obraz().isNull());
     // A spread the table cannot hold is shown shrunk, every card in sight.
     m_ulozenie = UlozNaStole(n, AktualnyUklad, Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
@@ -508,6 +574,9 @@ void TForm1::UkryjRamki()
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
+    // Keys typed at start go to the first command, not into the reading.
+    if (!e->spontaneous() && (!focusWidget() || focusWidget() == Memo1))
+        PokazFokus(SpeedButton6->isEnabled() ? SpeedButton6 : SpeedButton1);
     // Only a show of the program (start-up, back from the notification area)
     // fills the settings window; the window system's show after an ordinary
     // minimise would throw away a choice the user left there with Anuluj.
@@ -529,12 +598,30 @@ bool TForm1::eventFilter(QObject *o, QEvent *e)
             PokazPomoc(DokumentPomocy::Pomoc);
         }
     }
-    // F10 opens the menu bar from the keyboard (the menus carry no mnemonics:
-    // their captions are the program's own texts).
+    // The menu bar keeps an item without a menu ("Ankieta") lit on Enter
+    // instead of running it; it runs here, once the bar has let the keyboard go.
+    if (o == menuBar() && e->type() == QEvent::KeyPress && menuBar()->activeAction() == Ankieta1) {
+        const int klawisz = static_cast<QKeyEvent *>(e)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Space
+            || klawisz == Qt::Key_Down) {
+            QKeyEvent wyjscie(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &wyjscie);
+            QTimer::singleShot(0, Ankieta1, &QAction::trigger);
+            return true;
+        }
+    }
+    // F10 opens the menu bar from the keyboard.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F10
         && static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier) {
         if (auto *w = qobject_cast<QWidget *>(o); w && w->window() == this && w == QApplication::focusWidget()) {
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            // As a tap of Alt does: the bar takes the keyboard with its first
+            // menu lit, so that the arrows, Enter and Esc work on the bar.
+            QKeyEvent wcisniety(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &wcisniety);
+            QCoreApplication::sendEvent(this, &puszczony);
+            if (!menuBar()->hasFocus()) // a style without Alt navigation: at least open the first menu
+                menuBar()->setActiveAction(menuBar()->actions().constFirst());
             return true;
         }
     }

@@ -121,6 +121,7 @@ public:
     bool PokazKarty(); // false: stopped by the end of the program or a newer showing
     void OdwrocObrazek(int i);
     void OdswiezNazwyKart();
+    void NazwijKarte(int p); // accessible name of a card just shown, before the deal ends
     void UstawPodpowiedzi();
     void Image2Click(int p);
 
@@ -176,8 +177,12 @@ private:
     void ZbudujMenu();
     void PolaczPolecenia();
     void PodpiszKarte(int p); // hint and accessible name from NazwyKart[p]
+    QString NazwaZTaliiUstawien(int p) const;
     void RozmiescElementy();
     void Minimalizuj();
+    void OProgramie();
+    void PokazAnkiete();
+    void WrocFokus(QWidget *cel); // after a dialog: to cel if it can take it, else to the first command
     void Wyjscie();
 
     MagazynKart *m_magazyn = nullptr;
@@ -192,6 +197,7 @@ private:
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;
+    bool m_zeSkrotu = false; // a toolbar button is being clicked by its shortcut
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

@@ -1,4 +1,5 @@
 #include "print/Uwydruki.h"
+#include "app/UDostepnosc.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -87,5 +88,6 @@ void TFWydruki::Podglad(QWidget *rodzic, const QString &folderZapisu)
             UstalPlikWyjsciowy(*p, folderZapisu);
         DrukujRaport(*p, QuickRep1);
     });
+    UdostepnijPodglad(&podglad);
     podglad.exec();
 }

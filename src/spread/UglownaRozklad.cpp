@@ -2,6 +2,7 @@
 // and replacing them, and the interpretation.
 #include "app/Uglowna.h"
 
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "description/UPowieksz.h"
 #include "manual/UReczneMA.h"
@@ -52,6 +53,7 @@ bool TForm1::PokazKarty()
         Obrazki[p]->setEnabled(true);
     for (int p = 1; p <= n; ++p) {
         PokazKarte(p);
+        NazwijKarte(p);
         Etykiety[p]->show();
         Czekaj(PauzaOdslony());
         // The pause runs the event loop: the program may be ending, or a newer
@@ -69,13 +71,26 @@ void TForm1::OdwrocObrazek(int i)
     Obrazki[i]->UstawObraz(OdwrocObraz(Obrazki[i]->Obraz()));
 }
 
-void TForm1::OdswiezNazwyKart()
+QString TForm1::NazwaZTaliiUstawien(int p) const
 {
     // The names come from the deck selected in the settings window, which also
     // stays the deck of later single-card lookups.
     const int talia = m_okna.Ustawienia ? m_okna.Ustawienia->KluczTalii() : Talia;
+    return NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty, talia), Pozycje[p].Odwrocona);
+}
+
+void TForm1::OdswiezNazwyKart()
+{
     for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
-        NazwyKart[p] = NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty, talia), Pozycje[p].Odwrocona);
+        NazwyKart[p] = NazwaZTaliiUstawien(p);
+}
+
+void TForm1::NazwijKarte(int p)
+{
+    // A screen reader hears the card as it appears, by the name its hint will
+    // carry once the deal is over; the change of name is its cue.
+    if (p >= 1 && p <= LiczbaPozycjiStolu)
+        Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p)));
 }
 
 void TForm1::UstawPodpowiedzi()
@@ -102,6 +117,9 @@ void TForm1::Image2Click(int p)
             opis->hide();
         opis->setWindowModality(Qt::ApplicationModal);
         opis->exec();
+        // Back on the card it described, with the focus frame in sight.
+        if (p >= 1 && p <= LiczbaPozycjiStolu && Obrazki[p]->isVisible() && !m_konczy)
+            PokazFokus(Obrazki[p]);
     } else {
         opis->setWindowModality(Qt::NonModal);
         if (opis->isVisible()) {

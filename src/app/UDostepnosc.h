@@ -1,0 +1,22 @@
+#pragma once
+// Keyboard and screen-reader helpers shared by the program's windows.
+#include <QKeySequence>
+#include <QString>
+
+class QPrintPreviewDialog;
+class QWidget;
+
+// Gives w the focus and makes its window draw the focus frame, as after a
+// focus change by the keyboard.
+void PokazFokus(QWidget *w);
+
+// Puts the focus, visibly, on the first control of the window's tab chain
+// that can take it (a dialog just shown).
+void FokusNaPierwszy(QWidget *okno);
+
+// What a screen reader says about a command's shortcut: "Skrót: Ctrl+N".
+QString OpisSkrotu(const QKeySequence &skrot);
+
+// The print preview for keyboard users: its toolbar is reached with Tab and
+// Ctrl+P prints, as in the main window.
+void UdostepnijPodglad(QPrintPreviewDialog *podglad);
