@@ -17,6 +17,12 @@ void PokazFokus(QWidget *w)
     w->setFocus(Qt::TabFocusReason);
 }
 
+void UstawNazweDostepna(QWidget *w, const QString &nazwa)
+{
+    if (w && w->accessibleName() != nazwa)
+        w->setAccessibleName(nazwa);
+}
+
 void FokusNaPierwszy(QWidget *okno)
 {
     if (!okno)

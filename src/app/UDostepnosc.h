@@ -10,6 +10,10 @@ class QWidget;
 // focus change by the keyboard.
 void PokazFokus(QWidget *w);
 
+// Sets an accessible name only when it changes: every setting is announced
+// to a screen reader as a change of name.
+void UstawNazweDostepna(QWidget *w, const QString &nazwa);
+
 // Puts the focus, visibly, on the first control of the window's tab chain
 // that can take it (a dialog just shown).
 void FokusNaPierwszy(QWidget *okno);

@@ -292,8 +292,6 @@ void TForm1::ZbudujMenu()
     Samouczek1 = runy->addAction(QStringLiteral("&Samouczek"));
     Literatura1 = runy->addAction(QStringLiteral("&Literatura"));
     Ankieta1 = menuBar()->addAction(QStringLiteral("&Ankieta"));
-    // Enter on "Ankieta", an item of the bar itself, runs it like a click.
-    menuBar()->installEventFilter(this);
     // The usual shortcuts, shown in the menus.
     Nowy1->setShortcut(QKeySequence::New);
     Wczytaj->setShortcut(QKeySequence::Open);
@@ -598,30 +596,14 @@ bool TForm1::eventFilter(QObject *o, QEvent *e)
             PokazPomoc(DokumentPomocy::Pomoc);
         }
     }
-    // The menu bar keeps an item without a menu ("Ankieta") lit on Enter
-    // instead of running it; it runs here, once the bar has let the keyboard go.
-    if (o == menuBar() && e->type() == QEvent::KeyPress && menuBar()->activeAction() == Ankieta1) {
-        const int klawisz = static_cast<QKeyEvent *>(e)->key();
-        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Space
-            || klawisz == Qt::Key_Down) {
-            QKeyEvent wyjscie(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(menuBar(), &wyjscie);
-            QTimer::singleShot(0, Ankieta1, &QAction::trigger);
-            return true;
-        }
-    }
+    if (e->type() == QEvent::KeyPress && KlawiszMenu(o, static_cast<QKeyEvent *>(e)))
+        return true;
     // F10 opens the menu bar from the keyboard.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F10
         && static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier) {
         if (auto *w = qobject_cast<QWidget *>(o); w && w->window() == this && w == QApplication::focusWidget()) {
-            // As a tap of Alt does: the bar takes the keyboard with its first
-            // menu lit, so that the arrows, Enter and Esc work on the bar.
-            QKeyEvent wcisniety(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-            QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &wcisniety);
-            QCoreApplication::sendEvent(this, &puszczony);
-            if (!menuBar()->hasFocus()) // a style without Alt navigation: at least open the first menu
-                menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            m_menuZKlawiatury = true;
             return true;
         }
     }
@@ -630,6 +612,63 @@ bool TForm1::eventFilter(QObject *o, QEvent *e)
         QTimer::singleShot(0, this, [this] { emit PierwszeMalowanie(); });
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+// An item of the menu bar lit from the keyboard with no menu open ("Ankieta",
+// reached with the arrows after F10): the bar does not run such an item on
+// Enter, and without the keyboard focus it does not even see the keys. They
+// are handled here so that they do not reach the control that has the focus.
+bool TForm1::KlawiszMenu(QObject *o, QKeyEvent *k)
+{
+    QAction *lit = menuBar()->activeAction();
+    if (!lit)
+        m_menuZKlawiatury = false;
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!lit || !w || w->window() != this || QApplication::activePopupWidget()
+        || !(m_menuZKlawiatury || menuBar()->hasFocus()))
+        return false;
+    const bool pasekMaFokus = menuBar()->hasFocus(); // it moves and closes itself then
+    switch (k->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (pasekMaFokus)
+            return false;
+        QList<QAction *> pozycje;
+        for (QAction *a : menuBar()->actions())
+            if (a->isVisible() && !a->isSeparator())
+                pozycje << a;
+        const qsizetype n = pozycje.size();
+        const qsizetype i = pozycje.indexOf(lit);
+        menuBar()->setActiveAction(pozycje[(i + (k->key() == Qt::Key_Right ? 1 : n - 1)) % n]);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        if (lit->menu()) {
+            if (pasekMaFokus)
+                return false;
+            menuBar()->setActiveAction(lit); // opens its menu
+            return true;
+        }
+        if (pasekMaFokus) {
+            QKeyEvent wyjscie(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &wyjscie); // the bar gives the focus back
+        }
+        m_menuZKlawiatury = false;
+        menuBar()->setActiveAction(nullptr);
+        QTimer::singleShot(0, lit, &QAction::trigger);
+        return true;
+    case Qt::Key_Escape:
+        if (pasekMaFokus)
+            return false;
+        m_menuZKlawiatury = false;
+        menuBar()->setActiveAction(nullptr);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

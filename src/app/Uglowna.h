@@ -10,6 +10,7 @@
 #include <array>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QSystemTrayIcon;
@@ -180,6 +181,7 @@ private:
     QString NazwaZTaliiUstawien(int p) const;
     void RozmiescElementy();
     void Minimalizuj();
+    bool KlawiszMenu(QObject *o, QKeyEvent *k); // true: a key for the menu bar, used
     void OProgramie();
     void PokazAnkiete();
     void WrocFokus(QWidget *cel); // after a dialog: to cel if it can take it, else to the first command
@@ -197,7 +199,8 @@ private:
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;
-    bool m_zeSkrotu = false; // a toolbar button is being clicked by its shortcut
+    bool m_zeSkrotu = false;        // a toolbar button is being clicked by its shortcut
+    bool m_menuZKlawiatury = false; // the menu bar was opened with F10
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

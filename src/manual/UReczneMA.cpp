@@ -289,8 +289,8 @@ void TFReczneMA::PrzyciskKartyClick(int k)
     PrzyciskiKart[k]->setEnabled(false);
     m_glowna.Pozycje[p].NrKarty = k;
     m_glowna.Pozycje[p].Odwrocona = Odwrocona->isChecked();
-    m_glowna.PokazKarte(p);
     m_glowna.NazwijKarte(p);
+    m_glowna.PokazKarte(p);
     m_glowna.Etykiety[p]->show();
     ++NrPozycji;
     const int n = LiczbaPozycji();

@@ -124,6 +124,10 @@ void TFUstawienia::ZbudujOkno()
     DBImage2 = new QLabel(szczegoly);
     DBImage2->setGeometry(353, 18, 80, 64);
     DBImage2->setScaledContents(true);
+    // Pictures only; a screen reader names them by what they show.
+    DBImage1->setAccessibleName(QStringLiteral("Koszulka talii"));
+    ImgUklad->setAccessibleName(QStringLiteral("Miniatura rozkładu"));
+    DBImage2->setAccessibleName(QStringLiteral("Tło stolika"));
 
     // " Ułożenie " and " Minimalizacja" side by side.
     RGUlozenie = GrupaRadiowa(Grupa(QStringLiteral(" Ułożenie "), QRect(5, 89, 230, 61), this),

@@ -52,8 +52,8 @@ bool TForm1::PokazKarty()
     for (int p = 1; p <= n; ++p)
         Obrazki[p]->setEnabled(true);
     for (int p = 1; p <= n; ++p) {
-        PokazKarte(p);
         NazwijKarte(p);
+        PokazKarte(p);
         Etykiety[p]->show();
         Czekaj(PauzaOdslony());
         // The pause runs the event loop: the program may be ending, or a newer
@@ -87,10 +87,11 @@ void TForm1::OdswiezNazwyKart()
 
 void TForm1::NazwijKarte(int p)
 {
-    // A screen reader hears the card as it appears, by the name its hint will
-    // carry once the deal is over; the change of name is its cue.
+    // Named just before it shows, so that a screen reader hears the card as it
+    // appears by the name its hint will carry once the deal is over; the
+    // change of name is its cue.
     if (p >= 1 && p <= LiczbaPozycjiStolu)
-        Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p)));
+        UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p)));
 }
 
 void TForm1::UstawPodpowiedzi()
@@ -102,7 +103,7 @@ void TForm1::UstawPodpowiedzi()
 void TForm1::PodpiszKarte(int p)
 {
     Obrazki[p]->setToolTip(NazwyKart[p]);
-    Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwyKart[p]));
+    UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwyKart[p]));
 }
 
 void TForm1::Image2Click(int p)
@@ -118,8 +119,8 @@ void TForm1::Image2Click(int p)
         opis->setWindowModality(Qt::ApplicationModal);
         opis->exec();
         // Back on the card it described, with the focus frame in sight.
-        if (p >= 1 && p <= LiczbaPozycjiStolu && Obrazki[p]->isVisible() && !m_konczy)
-            PokazFokus(Obrazki[p]);
+        if (p >= 1 && p <= LiczbaPozycjiStolu)
+            WrocFokus(Obrazki[p]);
     } else {
         opis->setWindowModality(Qt::NonModal);
         if (opis->isVisible()) {

@@ -105,6 +105,8 @@ def przejdz(o, wciecie="  ", tylko_widoczne=True):
             continue
         if tylko_widoczne and not widoczny(d):
             continue
+        if rola(d) == "label" and not d.name:
+            continue  # an empty caption says nothing
         if rola(d) in ZNACZACE or d.name:
             powiedz(d, wciecie)
             przejdz(d, wciecie + "  ", tylko_widoczne)
@@ -129,7 +131,7 @@ def program(czekaj=30):
         pulpit = pyatspi.Registry.getDesktop(0)
         for i in range(pulpit.childCount):
             a = pulpit.getChildAtIndex(i)
-            if a is not None and a.name == "lomi":
+            if a is not None and (a.name or "").lower() == "lomi":
                 for j in range(a.childCount):
                     w = a.getChildAtIndex(j)
                     if w is not None and w.name == "Lomi" and widoczny(w):
@@ -184,10 +186,8 @@ def main():
         for i in range(pasek.childCount):
             m = pasek.getChildAtIndex(i)
             powiedz(m, "  ")
-            for j in range(m.childCount):
-                p = m.getChildAtIndex(j)
-                if rola(p) != "separator":
-                    powiedz(p, "    ")
+            for p in szukaj(m, lambda o: rola(o) == "menu item" and o is not m):
+                powiedz(p, "    ")
 
     naglowek("Rozdanie: Ctrl+N, zmiany nazw kart w chwili, gdy się pojawiają")
     start = time.time()
@@ -209,7 +209,7 @@ def main():
     wszystkie = karty(glowne)
     pokazane = [k for k in wszystkie if widoczny(k)]
     for k in pokazane:
-        e = k.getExtents(pyatspi.DESKTOP_COORDS)
+        e = k.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         powiedz(k, "  ")
         if e.width == 0 or e.height == 0:
             bledy.append("widoczna pozycja bez rozmiaru: " + k.name)

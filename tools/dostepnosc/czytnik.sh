@@ -22,8 +22,8 @@ Xvfb ":$DISP" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB=$!
 OB=
 sprzatnij() {
-    [ -n "$OB" ] && kill "$OB" 2>/dev/null
-    kill "$XVFB" 2>/dev/null
+    [ -z "$OB" ] || kill "$OB" 2>/dev/null || true
+    kill "$XVFB" 2>/dev/null || true
     rm -rf "$PRACA"
 }
 trap sprzatnij EXIT
@@ -34,6 +34,7 @@ sleep 1
 
 export DISPLAY=":$DISP" LOMI="$PRACA/Lomi/lomi" TU
 # Everything that talks D-Bus lives and ends inside this session.
+WYNIK=0
 dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     LAUNCHER=$!
@@ -45,13 +46,14 @@ dbus-run-session -- sh -c '
     kill "$PROGRAM" 2>/dev/null
     wait "$PROGRAM" 2>/dev/null
     # The registry daemon is started by the accessibility bus and leaves its
-    # parent: it is found by this session'"'"'s bus address, never by name.
+    # parent: it is ended only when it belongs to this session'"'"'s bus.
     for p in /proc/[0-9]*; do
-        if tr "\0" "\n" <"$p/environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" \
-            && [ "$(cat "$p/comm" 2>/dev/null)" = at-spi2-registr ]; then
+        [ "$(cat "$p/comm" 2>/dev/null)" = at-spi2-registr ] || continue
+        if { tr "\0" "\n" <"$p/environ"; } 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
             kill "${p#/proc/}" 2>/dev/null
         fi
     done
     kill "$LAUNCHER" 2>/dev/null
     exit "$WYNIK"
-'
+' || WYNIK=$?
+exit "$WYNIK"
