@@ -102,6 +102,8 @@ TForm1::TForm1(const QString &katalogProgramu, QWidget *rodzic) : QMainWindow(ro
     // 5-6. defaults (the record's own), then the settings file
     static_cast<Ustawienia &>(*this) = Ustawienia();
     WczytajUstawienia(Foldery().PlikUstawien(), *this);
+    Dodatki = UstawieniaDodatkow(Foldery().PlikDodatkow());
+    Dodatki.Wczytaj();
     // 7. the background cache; any failure leaves the plain background colour
     const QImage tlo = ObrazZPliku(Foldery().PlikTlaDoOdczytu());
     if (!tlo.isNull())
@@ -221,6 +223,11 @@ void TForm1::ZbudujPolecenia()
         b->setEnabled(false);
     for (QAction *a : {Zapisz, Podglad, Drukuj})
         a->setEnabled(false);
+    // The additions' commands are enabled by the parts that serve them.
+    for (QToolButton *b : {SpeedButton13, SpeedButton14, SpeedButton15})
+        b->setEnabled(false);
+    for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1, WlasneRozklady1})
+        a->setEnabled(false);
 }
 
 // The toolbar: the command buttons and the two hidden description-lock toggles.
@@ -250,6 +257,9 @@ void TForm1::ZbudujPasek()
     SpeedButton12 = przycisk(419, Glif::Ustawienia, QStringLiteral("Ustawienia"));
     SpeedButton9 = przycisk(564, Glif::Pomoc, QStringLiteral("Pomoc"));
     SpeedButton8 = przycisk(600, Glif::Informacje, QStringLiteral("O programie"));
+    SpeedButton13 = przycisk(636, Glif::ZapiszWDzienniku, QStringLiteral("Zapisz w dzienniku"));
+    SpeedButton14 = przycisk(672, Glif::Dziennik, QStringLiteral("Dziennik"));
+    SpeedButton15 = przycisk(708, Glif::RunaDnia, QStringLiteral("Runa dnia"));
     // The description lock: two toggles of one group, never visible or
     // enabled; only the settings file changes them.
     SpeedButton10 = new QToolButton(Panel1);
@@ -284,6 +294,11 @@ void TForm1::ZbudujMenu()
     Podglad = plik->addAction(QStringLiteral("&Podglad Wydruku"));
     Drukuj = plik->addAction(QStringLiteral("&Drukuj"));
     plik->addSeparator();
+    ZapiszWDzienniku1 = plik->addAction(QStringLiteral("Zapi&sz w dzienniku"));
+    Dziennik1 = plik->addAction(QStringLiteral("Dzienni&k"));
+    RunaDnia1 = plik->addAction(QStringLiteral("&Runa dnia"));
+    WlasneRozklady1 = plik->addAction(QStringLiteral("Wł&asne rozkłady"));
+    plik->addSeparator();
     Wyjcie1 = plik->addAction(QStringLiteral("&Wyjście"));
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomo&c"));
     Help2 = pomoc->addAction(QStringLiteral("&Pomoc"));
@@ -301,6 +316,10 @@ void TForm1::ZbudujMenu()
     Drukuj->setShortcut(QKeySequence::Print);
     // QKeySequence::Quit is empty outside a desktop environment.
     Wyjcie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ZapiszWDzienniku1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Dziennik1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    RunaDnia1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    WlasneRozklady1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     // F1 works anywhere in the window through the key handler; the item shows
     // it and answers it only while its own menu is open.
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
@@ -327,7 +346,8 @@ void TForm1::ZbudujMenu()
         {SpeedButton1, Wczytaj->shortcut()},      {SpeedButton3, Zapisz->shortcut()},
         {SpeedButton7, ZapiszdoTxt1->shortcut()}, {SpeedButton5, Podglad->shortcut()},
         {SpeedButton4, Drukuj->shortcut()},       {SpeedButton12, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
-        {SpeedButton9, Help2->shortcut()},
+        {SpeedButton9, Help2->shortcut()},        {SpeedButton13, ZapiszWDzienniku1->shortcut()},
+        {SpeedButton14, Dziennik1->shortcut()},   {SpeedButton15, RunaDnia1->shortcut()},
     };
     for (const auto &[b, klawisze] : skroty)
         b->setAccessibleDescription(OpisSkrotu(klawisze));
@@ -683,6 +703,10 @@ void TForm1::closeEvent(QCloseEvent *e)
         e->ignore(); // the window stays open; "Wyjście" still ends the program
         return;
     }
+    // The additions' settings go with Lomi.ini; a failure here is told but
+    // does not hold the window.
+    if (!Dodatki.ZapiszZUstawieniami(&blad))
+        ZglosBlad(blad);
     m_konczy = true;
     e->accept();
     if (m_tray)

@@ -244,6 +244,9 @@ def main():
     pozycje = szukaj(glowne, lambda o: rola(o) == "menu item" and o.name.replace("&", "") == "Dziennik")
     if not pozycje:
         print("  Ta wersja programu nie ma okna dziennika.")
+    elif not stany(pozycje[0]).contains(pyatspi.STATE_ENABLED):
+        powiedz(pozycje[0], "  ")
+        print("  Polecenie „Dziennik” jest w tej wersji niedostępne: okna dziennika jeszcze nie ma.")
     else:
         klawisz("ctrl+shift+d")
         d = None
