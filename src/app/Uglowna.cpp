@@ -363,12 +363,18 @@ void TForm1::PolaczPolecenia()
     // opened it: its toolbar button, or the control that had the focus.
     auto zOkna = [this](auto *nadawca, auto sygnal, auto cel) {
         connect(nadawca, sygnal, this, [this, nadawca, cel] {
-            QPointer<QWidget> wracaj = QApplication::focusWidget();
+            const QPointer<QWidget> przed = QApplication::focusWidget();
+            QPointer<QWidget> wracaj = przed;
             if constexpr (std::is_same_v<decltype(nadawca), QToolButton *>) {
                 if (!m_zeSkrotu)
                     wracaj = nadawca;
             }
             Bezpiecznie([&] { (this->*cel)(); });
+            // A spread read from a file is dealt before the handler returns:
+            // a focus the user has moved meanwhile stays where it is.
+            QWidget *teraz = QApplication::focusWidget();
+            if (teraz && teraz != przed && teraz->window() == this && teraz != menuBar())
+                return;
             WrocFokus(wracaj);
         });
     };

@@ -300,6 +300,8 @@ void TFReczneMA::PrzyciskKartyClick(int k)
         OK->setEnabled(true);
         for (int i = 1; i <= LiczbaKartTalii; ++i)
             PrzyciskiKart[i]->setEnabled(false);
+        if (isVisible())
+            PokazFokus(OK); // the next key confirms what was laid
     }
     m_glowna.PodswietlRamke(NrPozycji);
 }

@@ -271,7 +271,7 @@ private slots:
         }
     }
 
-    void literyMenuSaJedyneAPodpisySpecyfikacji()
+    void literyMenuSaJedyneAPodpisyBezZmian()
     {
         ProgramTestowy t;
         QVERIFY(t.Uruchom());
@@ -381,6 +381,29 @@ private slots:
             QTest::keyClick(r->PrzyciskiKart[18], Qt::Key_A, Qt::AltModifier); // Anuluj
         });
         QCOMPARE(r->exec(), int(QDialog::Rejected));
+    }
+
+    void ostatniaKartaSamaKlawiaturaIEnterZatwierdza()
+    {
+        ProgramTestowy t;
+        QVERIFY(t.Uruchom());
+        TForm1 *f = t.f();
+        TFReczneMA *r = f->Okna().ReczneMA;
+        f->AktualnyUklad = 15; // one position
+        t.ustawienia()->UstawKluczTalii(1); // its card names replace the runes' captions and their letters
+        GdyOtwarte<TFReczneMA>([&](TFReczneMA *) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), r->PrzyciskiKart[2]);
+            QTest::keyClick(r->PrzyciskiKart[2], Qt::Key_D, Qt::AltModifier); // Odwrócona
+            QTRY_VERIFY(r->Odwrocona->isChecked());
+            r->PrzyciskiKart[2]->setFocus(Qt::BacktabFocusReason);
+            QTest::keyClick(r->PrzyciskiKart[2], Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), r->OK);
+            QTest::keyClick(r->OK, Qt::Key_Return);
+        });
+        QCOMPARE(r->exec(), int(QDialog::Accepted));
+        QCOMPARE(f->Pozycje[1].NrKarty, 2);
+        QVERIFY(f->Pozycje[1].Odwrocona);
     }
 
     void oknoOtwieraSieZFokusemNaPierwszymElemencie_data()
