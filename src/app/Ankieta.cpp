@@ -1,4 +1,5 @@
 #include "app/Ankieta.h"
+#include "app/UDostepnosc.h"
 #include "app/Uglowna.h"
 #include "app/komunikaty.h"
 
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -16,8 +18,8 @@ TFormAnkieta::TFormAnkieta(QWidget *rodzic) : QDialog(rodzic)
     setWindowTitle(QStringLiteral("Ankieta"));
     auto *opis = new QLabel(QStringLiteral("Pomóż nam ulepszyć program Lomi.\n"
                                            "Otwórz ankietę, wypełnij ją i prześlij autorom."));
-    Otworz = new QPushButton(QStringLiteral("Otwórz ankietę"));
-    Anuluj = new QPushButton(QStringLiteral("Anuluj"));
+    Otworz = new QPushButton(QStringLiteral("&Otwórz ankietę"));
+    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
     connect(Otworz, &QPushButton::clicked, this, [this] { OtworzAnkiete(); });
     connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
     auto *przyciski = new QHBoxLayout;
@@ -28,6 +30,13 @@ TFormAnkieta::TFormAnkieta(QWidget *rodzic) : QDialog(rodzic)
     l->addWidget(opis);
     l->addLayout(przyciski);
     setFixedSize(sizeHint());
+}
+
+void TFormAnkieta::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FokusNaPierwszy(this);
 }
 
 bool TFormAnkieta::OtworzAnkiete()

@@ -20,4 +20,7 @@ public:
     QStringList Miejsca = FolderyProgramu::Przenosne(QString()).MiejscaAnkiety();
     // Asks the desktop to open the document; false (and a report) when it cannot.
     bool OtworzAnkiete();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

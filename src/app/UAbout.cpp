@@ -1,5 +1,8 @@
 #include "app/UAbout.h"
+#include "app/UDostepnosc.h"
 #include "app/ikony.h"
+
+#include <QShowEvent>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +22,7 @@ TFAbout::TFAbout(QWidget *rodzic) : QDialog(rodzic)
                                               "Uwagi i pytania: lomi@example.org<br>"
                                               "Pomoc: menu Pomoc lub klawisz F1"));
     kontakt->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *zamknij = new QPushButton(QStringLiteral("Zamknij"));
+    auto *zamknij = new QPushButton(QStringLiteral("&Zamknij"));
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *tekst = new QVBoxLayout;
@@ -45,4 +48,6 @@ void TFAbout::showEvent(QShowEvent *e)
     if (minimumSize() != maximumSize()) // not fixed yet: the first showing
         setFixedSize(sizeHint());
     QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FokusNaPierwszy(this);
 }

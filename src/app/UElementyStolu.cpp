@@ -97,8 +97,12 @@ void TObrazKarty::UstawObraz(const QImage &obraz)
         if (obraz.isNull() && hasFocus())
             focusNextChild();
     }
-    if (!m_rozciagniety)
+    if (!m_rozciagniety) {
         resize(obraz.isNull() ? QSize(0, 0) : WSkali(obraz.size(), m_skala));
+        // A position without its card is not there for the user: hidden, a
+        // screen reader does not list it either.
+        setVisible(!obraz.isNull());
+    }
     update();
 }
 
@@ -136,7 +140,7 @@ void TObrazKarty::paintEvent(QPaintEvent *)
             m_pomniejszony = m_obraz.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         p.drawImage(0, 0, m_pomniejszony);
     }
-    if (hasFocus() && m_fokusZKlawiatury) {
+    if (hasFocus() && m_fokusWidoczny) {
         p.setPen(QPen(palette().highlight().color(), 2, Qt::DotLine));
         p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
@@ -157,16 +161,16 @@ void TObrazKarty::contextMenuEvent(QContextMenuEvent *e)
 
 void TObrazKarty::focusInEvent(QFocusEvent *e)
 {
-    // The focus frame is for keyboard users; a card that gets the focus
-    // because it was the first one enabled shows none.
-    m_fokusZKlawiatury = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    // The focus frame shows where keys will go; only the card just clicked
+    // needs none.
+    m_fokusWidoczny = e->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(e);
     update();
 }
 
 void TObrazKarty::focusOutEvent(QFocusEvent *e)
 {
-    m_fokusZKlawiatury = false;
+    m_fokusWidoczny = false;
     QWidget::focusOutEvent(e);
     update();
 }

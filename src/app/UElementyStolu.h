@@ -57,7 +57,7 @@ protected:
 
 private:
     int m_pozycja;
-    bool m_fokusZKlawiatury = false;
+    bool m_fokusWidoczny = false;
     QImage m_obraz;
     QImage m_pomniejszony; // cached at the current size
     double m_skala = 1.0;

@@ -2,6 +2,7 @@
 
 #include "app/Ankieta.h"
 #include "app/UAbout.h"
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "app/UPomoc.h"
 #include "app/ikony.h"
@@ -32,6 +33,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+
+#include <type_traits>
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst)
 {
@@ -174,6 +177,9 @@ void TForm1::ZbudujOkno()
         etykieta->setFixedHeight(19);
         etykieta->adjustSize();
         etykieta->hide();
+        // The number belongs to its card: a screen reader reads it with the
+        // card's own name, not as text of its own.
+        etykieta->setBuddy(Obrazki[p]);
         Etykiety[p] = etykieta;
         m_etykietyNaPelno[p] = etykieta->size();
     }
@@ -259,9 +265,6 @@ void TForm1::ZbudujPasek()
     SpeedButton13 = przycisk(636, Glif::ZapiszWDzienniku, QStringLiteral("Zapisz w dzienniku"));
     SpeedButton14 = przycisk(672, Glif::Dziennik, QStringLiteral("Dziennik"));
     SpeedButton15 = przycisk(708, Glif::RunaDnia, QStringLiteral("Runa dnia"));
-    SpeedButton13->setAccessibleDescription(QStringLiteral("Ctrl+D"));
-    SpeedButton14->setAccessibleDescription(QStringLiteral("Ctrl+Shift+D"));
-    SpeedButton15->setAccessibleDescription(QStringLiteral("Ctrl+R"));
     // The description lock: two toggles of one group, never visible or
     // enabled; only the settings file changes them.
     SpeedButton10 = new QToolButton(Panel1);
@@ -283,34 +286,38 @@ void TForm1::ZbudujPasek()
 }
 
 // The menu bar and the keyboard shortcuts, the toolbar-only commands' included.
+// The '&' marks each caption's Alt+letter; the letters are unique within the
+// bar and within each menu.
 void TForm1::ZbudujMenu()
 {
-    QMenu *plik = menuBar()->addMenu(QStringLiteral("Plik"));
-    Nowy1 = plik->addAction(QStringLiteral("Nowy"));
-    Wczytaj = plik->addAction(QStringLiteral("Otwórz"));
-    Zapisz = plik->addAction(QStringLiteral("Zapisz "));
-    ZapiszdoTxt1 = plik->addAction(QStringLiteral("Zapisz do TXT"));
+    QMenu *plik = menuBar()->addMenu(QStringLiteral("&Plik"));
+    Nowy1 = plik->addAction(QStringLiteral("&Nowy"));
+    Wczytaj = plik->addAction(QStringLiteral("&Otwórz"));
+    Zapisz = plik->addAction(QStringLiteral("&Zapisz "));
+    ZapiszdoTxt1 = plik->addAction(QStringLiteral("Zapisz do &TXT"));
     plik->addSeparator();
-    Podglad = plik->addAction(QStringLiteral("Podglad Wydruku"));
-    Drukuj = plik->addAction(QStringLiteral("Drukuj"));
+    Podglad = plik->addAction(QStringLiteral("&Podglad Wydruku"));
+    Drukuj = plik->addAction(QStringLiteral("&Drukuj"));
     plik->addSeparator();
-    ZapiszWDzienniku1 = plik->addAction(QStringLiteral("Zapisz w dzienniku"));
-    Dziennik1 = plik->addAction(QStringLiteral("Dziennik"));
-    RunaDnia1 = plik->addAction(QStringLiteral("Runa dnia"));
-    WlasneRozklady1 = plik->addAction(QStringLiteral("Własne rozkłady"));
+    ZapiszWDzienniku1 = plik->addAction(QStringLiteral("Zapi&sz w dzienniku"));
+    Dziennik1 = plik->addAction(QStringLiteral("Dzienni&k"));
+    RunaDnia1 = plik->addAction(QStringLiteral("&Runa dnia"));
+    WlasneRozklady1 = plik->addAction(QStringLiteral("Wł&asne rozkłady"));
     plik->addSeparator();
-    Wyjcie1 = plik->addAction(QStringLiteral("Wyjście"));
-    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
-    Help2 = pomoc->addAction(QStringLiteral("Pomoc"));
-    About1 = pomoc->addAction(QStringLiteral("O programie"));
-    QMenu *runy = menuBar()->addMenu(QStringLiteral("O Runach"));
-    Samouczek1 = runy->addAction(QStringLiteral("Samouczek"));
-    Literatura1 = runy->addAction(QStringLiteral("Literatura"));
-    Ankieta1 = menuBar()->addAction(QStringLiteral("Ankieta"));
-    // The usual shortcuts, beside the menus.
+    Wyjcie1 = plik->addAction(QStringLiteral("&Wyjście"));
+    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomo&c"));
+    Help2 = pomoc->addAction(QStringLiteral("&Pomoc"));
+    About1 = pomoc->addAction(QStringLiteral("&O programie"));
+    QMenu *runy = menuBar()->addMenu(QStringLiteral("O &Runach"));
+    Samouczek1 = runy->addAction(QStringLiteral("&Samouczek"));
+    Literatura1 = runy->addAction(QStringLiteral("&Literatura"));
+    Ankieta1 = menuBar()->addAction(QStringLiteral("&Ankieta"));
+    // The usual shortcuts, shown in the menus.
     Nowy1->setShortcut(QKeySequence::New);
     Wczytaj->setShortcut(QKeySequence::Open);
     Zapisz->setShortcut(QKeySequence::Save);
+    ZapiszdoTxt1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Podglad->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     Drukuj->setShortcut(QKeySequence::Print);
     // QKeySequence::Quit is empty outside a desktop environment.
     Wyjcie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -318,21 +325,37 @@ void TForm1::ZbudujMenu()
     Dziennik1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     RunaDnia1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     WlasneRozklady1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // F1 works anywhere in the window through the key handler; the item shows
+    // it and answers it only while its own menu is open.
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
+    Help2->setShortcutContext(Qt::WidgetShortcut);
     // The toolbar-only commands get shortcuts of their own.
     auto skrot = [this](QKeySequence klawisze, QToolButton *b) {
         auto *a = new QAction(this);
         a->setShortcut(klawisze);
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, b, [b] {
-            if (b->isEnabled())
-                b->click();
+        connect(a, &QAction::triggered, b, [this, b] {
+            if (!b->isEnabled())
+                return;
+            m_zeSkrotu = true; // the key, not the button, opened what follows
+            b->click();
+            m_zeSkrotu = false;
         });
         addAction(a);
     };
     skrot(QKeySequence(Qt::CTRL | Qt::Key_I), SpeedButton2);
     skrot(QKeySequence(Qt::CTRL | Qt::Key_Comma), SpeedButton12);
-    skrot(QKeySequence(Qt::CTRL | Qt::Key_T), SpeedButton7);
-    skrot(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), SpeedButton5);
+    // A screen reader names each toolbar button's shortcut with its hint.
+    const std::pair<QToolButton *, QKeySequence> skroty[] = {
+        {SpeedButton6, Nowy1->shortcut()},        {SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {SpeedButton1, Wczytaj->shortcut()},      {SpeedButton3, Zapisz->shortcut()},
+        {SpeedButton7, ZapiszdoTxt1->shortcut()}, {SpeedButton5, Podglad->shortcut()},
+        {SpeedButton4, Drukuj->shortcut()},       {SpeedButton12, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {SpeedButton9, Help2->shortcut()},        {SpeedButton13, ZapiszWDzienniku1->shortcut()},
+        {SpeedButton14, Dziennik1->shortcut()},   {SpeedButton15, RunaDnia1->shortcut()},
+    };
+    for (const auto &[b, klawisze] : skroty)
+        b->setAccessibleDescription(OpisSkrotu(klawisze));
 }
 
 // Each command runs its handler from the menu and from the toolbar alike.
@@ -341,36 +364,60 @@ void TForm1::PolaczPolecenia()
     auto polecenie = [this](auto *nadawca, auto sygnal, auto cel) {
         connect(nadawca, sygnal, this, [this, cel] { Bezpiecznie([&] { (this->*cel)(); }); });
     };
+    // A command that opens a dialog gives the focus back, visibly, to what
+    // opened it: its toolbar button, or the control that had the focus.
+    auto zOkna = [this](auto *nadawca, auto sygnal, auto cel) {
+        connect(nadawca, sygnal, this, [this, nadawca, cel] {
+            const QPointer<QWidget> przed = QApplication::focusWidget();
+            QPointer<QWidget> wracaj = przed;
+            if constexpr (std::is_same_v<decltype(nadawca), QToolButton *>) {
+                if (!m_zeSkrotu)
+                    wracaj = nadawca;
+            }
+            Bezpiecznie([&] { (this->*cel)(); });
+            // A spread read from a file is dealt before the handler returns:
+            // a focus the user has moved meanwhile stays where it is.
+            QWidget *teraz = QApplication::focusWidget();
+            if (teraz && teraz != przed && teraz->window() == this && teraz != menuBar())
+                return;
+            WrocFokus(wracaj);
+        });
+    };
     polecenie(Nowy1, &QAction::triggered, &TForm1::NowyRozklad);
     polecenie(SpeedButton6, &QToolButton::clicked, &TForm1::NowyRozklad);
     polecenie(SpeedButton2, &QToolButton::clicked, &TForm1::Interpretacja);
-    polecenie(Wczytaj, &QAction::triggered, &TForm1::OtworzUklad);
-    polecenie(SpeedButton1, &QToolButton::clicked, &TForm1::OtworzUklad);
-    polecenie(Zapisz, &QAction::triggered, &TForm1::ZapiszUklad);
-    polecenie(SpeedButton3, &QToolButton::clicked, &TForm1::ZapiszUklad);
-    polecenie(ZapiszdoTxt1, &QAction::triggered, &TForm1::ZapiszDoTekstu);
-    polecenie(SpeedButton7, &QToolButton::clicked, &TForm1::ZapiszDoTekstu);
-    polecenie(Podglad, &QAction::triggered, &TForm1::PodgladClick);
-    polecenie(SpeedButton5, &QToolButton::clicked, &TForm1::PodgladClick);
-    polecenie(Drukuj, &QAction::triggered, &TForm1::DrukujClick);
-    polecenie(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
-    polecenie(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
+    zOkna(Wczytaj, &QAction::triggered, &TForm1::OtworzUklad);
+    zOkna(SpeedButton1, &QToolButton::clicked, &TForm1::OtworzUklad);
+    zOkna(Zapisz, &QAction::triggered, &TForm1::ZapiszUklad);
+    zOkna(SpeedButton3, &QToolButton::clicked, &TForm1::ZapiszUklad);
+    zOkna(ZapiszdoTxt1, &QAction::triggered, &TForm1::ZapiszDoTekstu);
+    zOkna(SpeedButton7, &QToolButton::clicked, &TForm1::ZapiszDoTekstu);
+    zOkna(Podglad, &QAction::triggered, &TForm1::PodgladClick);
+    zOkna(SpeedButton5, &QToolButton::clicked, &TForm1::PodgladClick);
+    zOkna(Drukuj, &QAction::triggered, &TForm1::DrukujClick);
+    zOkna(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
+    zOkna(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
     polecenie(Wyjcie1, &QAction::triggered, &TForm1::Wyjscie);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);
     connect(Samouczek1, &QAction::triggered, this, [this] { PokazPomoc(DokumentPomocy::Samouczek); });
     connect(Literatura1, &QAction::triggered, this, [this] { PokazPomoc(DokumentPomocy::Literatura); });
-    auto oProgramie = [this] {
-        if (m_okna.About)
-            m_okna.About->exec();
-    };
-    connect(About1, &QAction::triggered, this, oProgramie);
-    connect(SpeedButton8, &QToolButton::clicked, this, oProgramie);
-    connect(Ankieta1, &QAction::triggered, this, [this] {
-        if (m_okna.Ankieta)
-            m_okna.Ankieta->exec();
-    });
+    zOkna(About1, &QAction::triggered, &TForm1::OProgramie);
+    zOkna(SpeedButton8, &QToolButton::clicked, &TForm1::OProgramie);
+    zOkna(Ankieta1, &QAction::triggered, &TForm1::PokazAnkiete);
+}
+
+void TForm1::OProgramie()
+{
+    if (m_okna.About)
+        m_okna.About->exec();
+}
+
+void TForm1::PokazAnkiete()
+{
+    if (m_okna.Ankieta)
+        m_okna.Ankieta->exec();
 }
 
 void TForm1::PokazPomoc(DokumentPomocy dokument)
@@ -467,8 +514,10 @@ void TForm1::resizeEvent(QResizeEvent *e)
 
 void TForm1::UstawPozycje(int n)
 {
+    // Only positions that hold a card are shown (the card image hides itself
+    // without one).
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
-        Obrazki[p]->show();
+        Obrazki[p]->setVisible(!Obrazki[p]->Obraz().isNull());
     // A spread the table cannot hold is shown shrunk, every card in sight.
     m_ulozenie = UlozNaStole(n, AktualnyUklad, Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
@@ -535,6 +584,9 @@ void TForm1::UkryjRamki()
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
+    // Keys typed at start go to the first command, not into the reading.
+    if (!e->spontaneous() && (!focusWidget() || focusWidget() == Memo1))
+        PokazFokus(SpeedButton6->isEnabled() ? SpeedButton6 : SpeedButton1);
     // Only a show of the program (start-up, back from the notification area)
     // fills the settings window; the window system's show after an ordinary
     // minimise would throw away a choice the user left there with Anuluj.
@@ -556,12 +608,14 @@ bool TForm1::eventFilter(QObject *o, QEvent *e)
             PokazPomoc(DokumentPomocy::Pomoc);
         }
     }
-    // F10 opens the menu bar from the keyboard (the menus carry no mnemonics:
-    // their captions are the program's own texts).
+    if (e->type() == QEvent::KeyPress && KlawiszMenu(o, static_cast<QKeyEvent *>(e)))
+        return true;
+    // F10 opens the menu bar from the keyboard.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F10
         && static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier) {
         if (auto *w = qobject_cast<QWidget *>(o); w && w->window() == this && w == QApplication::focusWidget()) {
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            m_menuZKlawiatury = true;
             return true;
         }
     }

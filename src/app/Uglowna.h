@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QSystemTrayIcon;
@@ -169,6 +170,7 @@ public:
     bool PokazKarty(); // false: stopped by the end of the program or a newer showing
     void OdwrocObrazek(int i);
     void OdswiezNazwyKart();
+    void NazwijKarte(int p); // accessible name of a card just shown, before the deal ends
     void UstawPodpowiedzi();
     void Image2Click(int p);
 
@@ -225,8 +227,13 @@ private:
     void ZbudujMenu();
     void PolaczPolecenia();
     void PodpiszKarte(int p); // hint and accessible name from NazwyKart[p]
+    QString NazwaZTaliiUstawien(int p) const;
     void RozmiescElementy();
     void Minimalizuj();
+    bool KlawiszMenu(QObject *o, QKeyEvent *k); // true: a key for the menu bar, used
+    void OProgramie();
+    void PokazAnkiete();
+    void WrocFokus(QWidget *cel); // after a dialog: to cel if it can take it, else to the first command
     void Wyjscie();
 
     MagazynKart *m_magazyn = nullptr;
@@ -241,6 +248,8 @@ private:
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;
+    bool m_zeSkrotu = false;        // a toolbar button is being clicked by its shortcut
+    bool m_menuZKlawiatury = false; // the menu bar was opened with F10
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

@@ -1,5 +1,6 @@
 #include "description/UPowieksz.h"
 
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "app/Uglowna.h"
 #include "app/ikony.h"
@@ -83,6 +84,11 @@ TFPowieksz::TFPowieksz(TForm1 &glowna, MagazynKart &magazyn, QWidget *rodzic)
     SpeedButton2 = przycisk(Panel2, 191, Glif::Zamknij, QStringLiteral("Zamknij"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { m_glowna.Bezpiecznie([&] { SpeedButton1Click(); }); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TFPowieksz::SpeedButton2Click);
+    // Picture buttons: their Alt+letters are named to a screen reader.
+    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+    SpeedButton2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Z));
+    for (QToolButton *b : {SpeedButton1, SpeedButton2})
+        b->setAccessibleDescription(OpisSkrotu(b->shortcut()));
 
     // OdwrocObrazek(ObrazekOpisu) turns this window's picture.
     m_glowna.Obrazki[ObrazekOpisu] = Image1;

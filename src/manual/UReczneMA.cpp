@@ -1,5 +1,6 @@
 #include "manual/UReczneMA.h"
 
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "app/Uglowna.h"
 #include "app/ikony.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +22,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int KartWRzedzie = 8;
 
 // Captions of the card buttons until a deck is loaded.
 const char *const NazwyRun[LiczbaKartTalii] = {"&Fehu",   "&Uruz",    "&Thurisaz", "&Ansus",   "&Raidho", "&Kenaz",
@@ -58,6 +62,39 @@ protected:
         initStyleOption(&opcja);
         opcja.text = fontMetrics().elidedText(opcja.text, Qt::ElideRight, width() - 6, Qt::TextShowMnemonic);
         p.drawComplexControl(QStyle::CC_ToolButton, opcja);
+    }
+
+    // The arrow keys move through the grid of cards, over cards already laid.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        int krok = 0;
+        switch (e->key()) {
+        case Qt::Key_Left:
+            krok = -1;
+            break;
+        case Qt::Key_Right:
+            krok = 1;
+            break;
+        case Qt::Key_Up:
+            krok = -KartWRzedzie;
+            break;
+        case Qt::Key_Down:
+            krok = KartWRzedzie;
+            break;
+        default:
+            QToolButton::keyPressEvent(e);
+            return;
+        }
+        QList<QWidget *> karty;
+        for (QToolButton *b : parentWidget()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (dynamic_cast<TPrzyciskKarty *>(b))
+                karty << b;
+        for (qsizetype j = karty.indexOf(this) + krok; j >= 0 && j < karty.size(); j += krok) {
+            if (karty[j]->isEnabled()) {
+                karty[j]->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
     }
 };
 
@@ -126,8 +163,9 @@ TFReczneMA::TFReczneMA(TForm1 &glowna, TFUstawienia &ustawienia, MagazynKart &ma
         b->setText(tekst);
         return b;
     };
-    Prosta = przelacznik(8, 105, Glif::Prosta, QStringLiteral("Prosta"));
-    Odwrocona = przelacznik(113, 97, Glif::Odwrocona, QStringLiteral("Odwrócona"));
+    // The five commands have Alt+letters; the card buttons are reached with the arrow keys.
+    Prosta = przelacznik(8, 105, Glif::Prosta, QStringLiteral("&Prosta"));
+    Odwrocona = przelacznik(113, 97, Glif::Odwrocona, QStringLiteral("O&dwrócona"));
     Prosta->setChecked(true);
     connect(Prosta, &QToolButton::toggled, this, [this] { OdswiezMenu(); });
     OdswiezMenu();
@@ -139,9 +177,9 @@ TFReczneMA::TFReczneMA(TForm1 &glowna, TFUstawienia &ustawienia, MagazynKart &ma
         b->setAutoDefault(false);
         return b;
     };
-    Anuluj = przycisk(szer - 8 - 76, Glif::Anuluj, QStringLiteral("Anuluj"));
-    OK = przycisk(Anuluj->x() - 8 - 76, Glif::OK, QStringLiteral("OK"));
-    Cofnij = przycisk(OK->x() - 8 - 76, Glif::Cofnij, QStringLiteral("Cofnij"));
+    Anuluj = przycisk(szer - 8 - 76, Glif::Anuluj, QStringLiteral("&Anuluj"));
+    OK = przycisk(Anuluj->x() - 8 - 76, Glif::OK, QStringLiteral("&OK"));
+    Cofnij = przycisk(OK->x() - 8 - 76, Glif::Cofnij, QStringLiteral("&Cofnij"));
     OK->setDefault(true); // Enter confirms only once OK is enabled
     connect(Cofnij, &QPushButton::clicked, this, [this] { m_glowna.Bezpiecznie([&] { CofnijClick(); }); });
     connect(OK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
@@ -204,8 +242,10 @@ void TFReczneMA::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     // Restoring the window from the window system is not a new use of it.
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         FormActivate();
+        FokusNaPierwszy(this);
+    }
 }
 
 void TFReczneMA::FormActivate()
@@ -249,6 +289,7 @@ void TFReczneMA::PrzyciskKartyClick(int k)
     PrzyciskiKart[k]->setEnabled(false);
     m_glowna.Pozycje[p].NrKarty = k;
     m_glowna.Pozycje[p].Odwrocona = Odwrocona->isChecked();
+    m_glowna.NazwijKarte(p);
     m_glowna.PokazKarte(p);
     m_glowna.Etykiety[p]->show();
     ++NrPozycji;
@@ -259,6 +300,8 @@ void TFReczneMA::PrzyciskKartyClick(int k)
         OK->setEnabled(true);
         for (int i = 1; i <= LiczbaKartTalii; ++i)
             PrzyciskiKart[i]->setEnabled(false);
+        if (isVisible())
+            PokazFokus(OK); // the next key confirms what was laid
     }
     m_glowna.PodswietlRamke(NrPozycji);
 }

@@ -1,4 +1,5 @@
 #include "print/Uwydruki.h"
+#include "app/UDostepnosc.h"
 
 #include "spread/katalog.h"
 
@@ -140,6 +141,7 @@ void TFWydruki::Podglad(QWidget *rodzic, const QString &folderZapisu)
             UstalPlikWyjsciowy(*p, folderZapisu);
         DrukujRaport(*p, QuickRep1);
     });
+    UdostepnijPodglad(&podglad);
     podglad.exec();
     // Only a file the preview really wrote counts as the folder chosen.
     const QFileInfo plik(Drukarka().outputFileName());

@@ -1,5 +1,6 @@
 #include "settings/UUstawienia.h"
 
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "app/Uglowna.h"
 #include "app/ikony.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -96,7 +98,8 @@ void TFUstawienia::ZbudujOkno()
     // " Szczegóły ": three labelled lists on the left, three previews on the right.
     QGroupBox *szczegoly = Grupa(QStringLiteral(" Szczegóły "), QRect(5, 0, 441, 89), this);
     const int wiersze[3] = {18, 41, 64};
-    const QString etykiety[3] = {QStringLiteral("Talia:"), QStringLiteral("Rozkład:"), QStringLiteral("Stolik:")};
+    // Alt+T, Alt+R, Alt+S reach the lists; the letters below are unique in the window.
+    const QString etykiety[3] = {QStringLiteral("&Talia:"), QStringLiteral("&Rozkład:"), QStringLiteral("&Stolik:")};
     QComboBox *listy[3];
     for (int i = 0; i < 3; ++i) {
         auto *etykieta = new QLabel(etykiety[i], szczegoly);
@@ -121,12 +124,16 @@ void TFUstawienia::ZbudujOkno()
     DBImage2 = new QLabel(szczegoly);
     DBImage2->setGeometry(353, 18, 80, 64);
     DBImage2->setScaledContents(true);
+    // Pictures only; a screen reader names them by what they show.
+    DBImage1->setAccessibleName(QStringLiteral("Koszulka talii"));
+    ImgUklad->setAccessibleName(QStringLiteral("Miniatura rozkładu"));
+    DBImage2->setAccessibleName(QStringLiteral("Tło stolika"));
 
     // " Ułożenie " and " Minimalizacja" side by side.
     RGUlozenie = GrupaRadiowa(Grupa(QStringLiteral(" Ułożenie "), QRect(5, 89, 230, 61), this),
-                              QStringLiteral("Ułóż karty losowo"), QStringLiteral("Ręczne ułożenie kart"));
+                              QStringLiteral("Ułóż karty &losowo"), QStringLiteral("Ręczn&e ułożenie kart"));
     RGmini = GrupaRadiowa(Grupa(QStringLiteral(" Minimalizacja"), QRect(239, 89, 207, 61), this),
-                          QStringLiteral("do ikony na pasku zadań"), QStringLiteral("na pasek zadań"));
+                          QStringLiteral("&do ikony na pasku zadań"), QStringLiteral("&na pasek zadań"));
     UstawIndeksGrupy(RGUlozenie, 0);
     UstawIndeksGrupy(RGmini, 1);
 
@@ -145,10 +152,10 @@ void TFUstawienia::ZbudujOkno()
             b->setToolTip(podpowiedz);
         return b;
     };
-    BitBtn3 = przycisk(118, QStringLiteral("Stoliki"), Glif::Stoliki, QStringLiteral("Załaduj nowy stolik"));
-    BitBtnload = przycisk(201, QStringLiteral("Karty"), Glif::Karty, QStringLiteral("Załaduj nową talię"));
-    BitBtn1 = przycisk(284, QStringLiteral("OK"), Glif::OK, {});
-    BitBtn2 = przycisk(367, QStringLiteral("Anuluj"), Glif::Anuluj, {});
+    BitBtn3 = przycisk(118, QStringLiteral("Stol&iki"), Glif::Stoliki, QStringLiteral("Załaduj nowy stolik"));
+    BitBtnload = przycisk(201, QStringLiteral("&Karty"), Glif::Karty, QStringLiteral("Załaduj nową talię"));
+    BitBtn1 = przycisk(284, QStringLiteral("&OK"), Glif::OK, {});
+    BitBtn2 = przycisk(367, QStringLiteral("&Anuluj"), Glif::Anuluj, {});
     BitBtn1->setDefault(true);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFUstawienia::BitBtn1Click);
@@ -338,6 +345,8 @@ void TFUstawienia::showEvent(QShowEvent *e)
         PokazMaleTlo();
     });
     WczytajMiniature();
+    if (!e->spontaneous())
+        FokusNaPierwszy(this);
 }
 
 void TFUstawienia::changeEvent(QEvent *e)

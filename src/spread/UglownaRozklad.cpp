@@ -2,6 +2,7 @@
 // and replacing them, and the interpretation.
 #include "app/Uglowna.h"
 
+#include "app/UDostepnosc.h"
 #include "app/UElementyStolu.h"
 #include "description/UPowieksz.h"
 #include "manual/UReczneMA.h"
@@ -51,6 +52,7 @@ bool TForm1::PokazKarty()
     for (int p = 1; p <= n; ++p)
         Obrazki[p]->setEnabled(true);
     for (int p = 1; p <= n; ++p) {
+        NazwijKarte(p);
         PokazKarte(p);
         Etykiety[p]->show();
         Czekaj(PauzaOdslony());
@@ -69,13 +71,27 @@ void TForm1::OdwrocObrazek(int i)
     Obrazki[i]->UstawObraz(OdwrocObraz(Obrazki[i]->Obraz()));
 }
 
-void TForm1::OdswiezNazwyKart()
+QString TForm1::NazwaZTaliiUstawien(int p) const
 {
     // The names come from the deck selected in the settings window, which also
     // stays the deck of later single-card lookups.
     const int talia = m_okna.Ustawienia ? m_okna.Ustawienia->KluczTalii() : Talia;
+    return NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty, talia), Pozycje[p].Odwrocona);
+}
+
+void TForm1::OdswiezNazwyKart()
+{
     for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
-        NazwyKart[p] = NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty, talia), Pozycje[p].Odwrocona);
+        NazwyKart[p] = NazwaZTaliiUstawien(p);
+}
+
+void TForm1::NazwijKarte(int p)
+{
+    // Named just before it shows, so that a screen reader hears the card as it
+    // appears by the name its hint will carry once the deal is over; the
+    // change of name is its cue.
+    if (p >= 1 && p <= LiczbaPozycjiStolu)
+        UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p)));
 }
 
 void TForm1::UstawPodpowiedzi()
@@ -87,7 +103,7 @@ void TForm1::UstawPodpowiedzi()
 void TForm1::PodpiszKarte(int p)
 {
     Obrazki[p]->setToolTip(NazwyKart[p]);
-    Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwyKart[p]));
+    UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwyKart[p]));
 }
 
 void TForm1::Image2Click(int p)
@@ -102,6 +118,9 @@ void TForm1::Image2Click(int p)
             opis->hide();
         opis->setWindowModality(Qt::ApplicationModal);
         opis->exec();
+        // Back on the card it described, with the focus frame in sight.
+        if (p >= 1 && p <= LiczbaPozycjiStolu)
+            WrocFokus(Obrazki[p]);
     } else {
         opis->setWindowModality(Qt::NonModal);
         if (opis->isVisible()) {

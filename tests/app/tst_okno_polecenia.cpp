@@ -228,8 +228,8 @@ private slots:
         zamknijNastepnyDialog([&](QDialog *d) {
             widoczne = qobject_cast<TFAbout *>(d) != nullptr;
             const auto przyciski = d->findChildren<QPushButton *>();
-            QVERIFY(
-                std::any_of(przyciski.begin(), przyciski.end(), [](QPushButton *b) { return b->text() == "Zamknij"; }));
+            QVERIFY(std::any_of(przyciski.begin(), przyciski.end(),
+                                [](QPushButton *b) { return b->text().remove(QLatin1Char('&')) == "Zamknij"; }));
         });
         f()->About1->trigger();
         QVERIFY(widoczne);

@@ -149,7 +149,7 @@ void TestOknoUstawienia::wyglad()
     QStringList przyciski;
     for (QPushButton *b : {o.BitBtn3, o.BitBtnload, o.BitBtn1, o.BitBtn2}) {
         QCOMPARE(b->size(), QSize(79, 38));
-        przyciski << b->text() + QLatin1Char('|') + b->toolTip();
+        przyciski << QString(b->text()).remove(QLatin1Char('&')) + QLatin1Char('|') + b->toolTip();
     }
     QCOMPARE(przyciski,
              (QStringList{QStringLiteral("Stoliki|Załaduj nowy stolik"), QStringLiteral("Karty|Załaduj nową talię"),
@@ -161,7 +161,7 @@ void TestOknoUstawienia::wyglad()
     QStringList radia;
     for (QButtonGroup *g : {o.RGUlozenie, o.RGmini})
         for (int i = 0; i < 2; ++i)
-            radia << g->button(i)->text();
+            radia << g->button(i)->text().remove(QLatin1Char('&'));
     QCOMPARE(radia,
              (QStringList{QStringLiteral("Ułóż karty losowo"), QStringLiteral("Ręczne ułożenie kart"),
                           QStringLiteral("do ikony na pasku zadań"), QStringLiteral("na pasek zadań")}));

@@ -376,7 +376,7 @@ private slots:
         f->Nowy1->trigger();
         QVERIFY(usunieta);
         QCOMPARE(t.komunikaty.size(), 1);
-        QVERIFY2(t.komunikaty[0].contains("kartygraf"), qPrintable(t.komunikaty[0]));
+        QVERIFY2(t.komunikaty[0].contains("kartygraf", Qt::CaseInsensitive), qPrintable(t.komunikaty[0]));
         QVERIFY(f->Nowy1->isEnabled() && f->SpeedButton6->isEnabled());
     }
 
