@@ -36,6 +36,17 @@ void TForm1::PokazKarte(int p)
     Obrazki[p]->UstawObraz(
         ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona));
     Obrazki[p]->setEnabled(true);
+    // A picture of another size than the spread was fitted to (an imported
+    // deck's) fits it anew, every card and number in sight.
+    if (!Obrazki[p]->Obraz().isNull() && RozmiaryObrazow() != m_obrazyUlozenia) {
+        std::array<bool, LiczbaPozycjiStolu + 1> widoczne{};
+        for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
+            widoczne[q] = Etykiety[q]->isVisible();
+        UstawPozycje(AktualnyUklad);
+        UstawEtykiety();
+        for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
+            Etykiety[q]->setVisible(widoczne[q]);
+    }
     Obrazki[p]->raise();
     Etykiety[p]->raise();
     Panel1->raise();
