@@ -86,10 +86,13 @@ TObrazKarty::TObrazKarty(int pozycja, QWidget *rodzic) : QWidget(rodzic), m_pozy
     resize(0, 0);
 }
 
-void TObrazKarty::UstawObraz(const QImage &obraz)
+void TObrazKarty::UstawObraz(const QImage &obraz, const QImage &ostry)
 {
     m_obraz = obraz;
     m_pomniejszony = QImage();
+    // Only a picture with more pixels than the one shown makes it sharper.
+    m_ostry = (!obraz.isNull() && ostry.width() > obraz.width() && ostry.height() > obraz.height()) ? ostry : QImage();
+    m_ostryNaEkranie = QImage();
     // Only a card that is shown can be reached from the keyboard: a position
     // still waiting for its card during a deal must not be opened or turned.
     if (!m_rozciagniety) {
@@ -125,7 +128,16 @@ void TObrazKarty::paintEvent(QPaintEvent *)
     if (m_obraz.isNull())
         return;
     QPainter p(this);
-    if (m_rozciagniety) {
+    const qreal dpr = devicePixelRatioF();
+    if (dpr > 1 && !m_ostry.isNull() && !m_rozciagniety) {
+        // At the screen's own pixels, scaled once per size.
+        const QSize piksele = (QSizeF(size()) * dpr).toSize();
+        if (m_ostryNaEkranie.size() != piksele) {
+            m_ostryNaEkranie = m_ostry.scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_ostryNaEkranie.setDevicePixelRatio(dpr);
+        }
+        p.drawImage(0, 0, m_ostryNaEkranie);
+    } else if (m_rozciagniety) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), m_obraz);
     } else if (size() == m_obraz.size()) {

@@ -30,7 +30,11 @@ class TObrazKarty : public QWidget
 public:
     TObrazKarty(int pozycja, QWidget *rodzic);
     int Pozycja() const { return m_pozycja; }
-    void UstawObraz(const QImage &obraz); // null clears
+    // null clears. ostry: the same card at a higher resolution, drawn instead
+    // where the screen has more pixels than the picture (a device pixel ratio
+    // above 1); Obraz() stays the picture the program works with.
+    void UstawObraz(const QImage &obraz, const QImage &ostry = QImage());
+    QImage Ostry() const { return m_ostry; }
     // Stretched: keeps its own size and draws the picture scaled into it (the
     // card description window's picture).
     void UstawRozciaganie(bool tak);
@@ -60,6 +64,8 @@ private:
     bool m_fokusZKlawiatury = false;
     QImage m_obraz;
     QImage m_pomniejszony; // cached at the current size
+    QImage m_ostry;
+    QImage m_ostryNaEkranie; // m_ostry cached at the current size in device pixels
     double m_skala = 1.0;
     bool m_rozciagniety = false;
     QMenu *m_menu;
