@@ -30,11 +30,17 @@ class TObrazKarty : public QWidget
 public:
     TObrazKarty(int pozycja, QWidget *rodzic);
     int Pozycja() const { return m_pozycja; }
-    // null clears. ostry: the same card at a higher resolution, drawn instead
-    // where the screen has more pixels than the picture (a device pixel ratio
-    // above 1); Obraz() stays the picture the program works with.
-    void UstawObraz(const QImage &obraz, const QImage &ostry = QImage());
-    QImage Ostry() const { return m_ostry; }
+    // null clears. ostry: the store's bytes of the same card at a higher
+    // resolution (turned by 180 degrees when odwrocony), drawn instead where
+    // the screen has more pixels than the picture (a device pixel ratio above
+    // 1). They are decoded when first drawn, as only drawing needs them.
+    // Obraz() stays the picture the program works with.
+    void UstawObraz(const QImage &obraz, const QByteArray &ostry = {}, bool odwrocony = false);
+    // The sharp picture as it is drawn; null where there is none, or it is no
+    // larger than the picture.
+    QImage Ostry();
+    // Turns the picture, and the sharp one with it, by 180 degrees.
+    void Obroc();
     // Stretched: keeps its own size and draws the picture scaled into it (the
     // card description window's picture).
     void UstawRozciaganie(bool tak);
@@ -64,6 +70,9 @@ private:
     bool m_fokusZKlawiatury = false;
     QImage m_obraz;
     QImage m_pomniejszony; // cached at the current size
+    QByteArray m_ostreBajty;
+    bool m_ostryOdwrocony = false;
+    bool m_ostryGotowy = false; // m_ostry decoded from m_ostreBajty
     QImage m_ostry;
     QImage m_ostryNaEkranie; // m_ostry cached at the current size in device pixels
     double m_skala = 1.0;

@@ -35,12 +35,11 @@ void TForm1::PokazKarte(int p)
     // A card number the deck lacks, or bytes that are no picture, show nothing.
     // A screen of a higher pixel density also gets the sharp picture, where
     // the store has one; others never read it.
-    const QImage ostry = Obrazki[p]->devicePixelRatioF() > 1
-        ? ObrazKarty(m_magazyn->ObrazekOstry(Pozycje[p].NrKarty, AktualnaTalia), Pozycje[p].Odwrocona)
-        : QImage();
+    const QByteArray ostry =
+        Obrazki[p]->devicePixelRatioF() > 1 ? m_magazyn->ObrazekOstry(Pozycje[p].NrKarty, AktualnaTalia) : QByteArray();
     Obrazki[p]->UstawObraz(
         ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona),
-        ostry);
+        ostry, Pozycje[p].Odwrocona);
     Obrazki[p]->setEnabled(true);
     // A picture of another size than the spread was fitted to (an imported
     // deck's) fits it anew, every card and number in sight.
@@ -83,7 +82,7 @@ void TForm1::OdwrocObrazek(int i)
 {
     if (i < 1 || i > ObrazekOpisu || !Obrazki[i])
         return;
-    Obrazki[i]->UstawObraz(OdwrocObraz(Obrazki[i]->Obraz()), OdwrocObraz(Obrazki[i]->Ostry()));
+    Obrazki[i]->Obroc();
 }
 
 void TForm1::OdswiezNazwyKart()

@@ -76,8 +76,16 @@ QImage ObrazZBajtow(const QByteArray &bajty)
     bufor.setData(bajty);
     bufor.open(QIODevice::ReadOnly);
     // Imported decks may carry other formats under the same field: BMP bytes
-    // go to the BMP decoder, anything else to the format its content shows.
-    QImageReader czytnik(&bufor, bmp ? QByteArray("bmp") : QByteArray());
+    // go to the BMP decoder, JPEG and PNG (the sharp pictures) straight to
+    // theirs, anything else to the format its content shows.
+    QByteArray format;
+    if (bmp)
+        format = "bmp";
+    else if (bajty.startsWith("\xff\xd8\xff"))
+        format = "jpeg";
+    else if (bajty.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "png";
+    QImageReader czytnik(&bufor, format);
     czytnik.setAllocationLimit(LimitPamieciObrazuMB);
     if (!bmp) {
         const QSize rozmiar = czytnik.size();

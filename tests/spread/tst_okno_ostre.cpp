@@ -64,6 +64,10 @@ private slots:
             // Turning the card turns its sharp picture with it.
             f->MenuItem1Click(p);
             QCOMPARE(o->Ostry(), odwrocona ? ostry : OdwrocObraz(ostry));
+            f->OdwrocObrazek(p);
+            QCOMPARE(o->Ostry(), odwrocona ? OdwrocObraz(ostry) : ostry);
+            QCOMPARE(o->Obraz(),
+                     ObrazKarty(f->Magazyn().ObrazekKarty(f->Pozycje[p].NrKarty, 1, f->KolumnaObrazka), odwrocona));
         }
         QVERIFY(t.komunikaty.isEmpty());
     }
