@@ -6,9 +6,12 @@ set -eu
 cd "$(dirname "$0")"
 
 PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation2"
-# The tests also read PDFs, check the desktop files and build and check the
-# Debian package.
-PAKIETY_TESTOW="poppler-utils desktop-file-utils dpkg-dev file lintian"
+# The tests also read PDFs, check the desktop files and the AppStream
+# description, build and check the Debian package, print through a print
+# system of their own (cupsd with a cups-pdf queue) and look at the dialogs
+# through a window manager (openbox under Xvfb).
+PAKIETY_TESTOW="poppler-utils desktop-file-utils appstream dpkg-dev file lintian cups printer-driver-cups-pdf
+  xvfb xauth openbox xdotool x11-utils"
 
 zainstaluj() {
     brak=""

@@ -54,6 +54,9 @@ install(DIRECTORY ${LOMI_DIR}/ DESTINATION ${LOMI_SHARE_DIR}
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/linux/lomi-mime.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME lomi.xml)
 install(FILES ${LOMI_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+# Software centres list the program by its AppStream description, named by
+# the desktop entry's id.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/linux/lomi.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${LOMI_CHANGELOG_GZ}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lomi)
 
@@ -72,5 +75,9 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallUser.cmake)
 add_test(NAME instalacja
   COMMAND sh ${PROJECT_SOURCE_DIR}/tests/app/instalacja.sh ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND})
 set_tests_properties(instalacja PROPERTIES TIMEOUT 180)
+add_test(NAME metainfo
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/app/metainfo.sh ${CMAKE_CURRENT_LIST_DIR}/linux/lomi.metainfo.xml
+    ${CMAKE_CURRENT_LIST_DIR}/linux/lomi.desktop.in ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
+set_tests_properties(metainfo PROPERTIES TIMEOUT 60)
 
 include(cmake/Package.cmake)

@@ -1,6 +1,7 @@
 // Any bytes as a card picture from the store: decoding gives a picture within
 // the bounds or nothing, drawing it reads only its own pixels, and turning it
-// is its own inverse.
+// is its own inverse; a BMP's size read from its header alone is the size
+// decoded.
 #include "spread/obraz.h"
 
 #include <cstdlib>
@@ -12,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bajty(reinterpret_cast<const char *>(data), qsizetype(size));
     const QImage obraz = ObrazZBajtow(bajty);
+    // A BMP header's size, read without decoding, is the decoded picture's.
+    const QSize naglowek = RozmiarZNaglowka(bajty);
+    if (bajty.startsWith("BM") && !obraz.isNull() && naglowek != obraz.size())
+        abort();
     const QImage odwrocony = OdwrocObraz(obraz);
     if (obraz.isNull() != odwrocony.isNull())
         abort();

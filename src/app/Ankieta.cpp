@@ -3,6 +3,7 @@
 #include "app/komunikaty.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,12 +32,20 @@ TFormAnkieta::TFormAnkieta(QWidget *rodzic) : QDialog(rodzic)
 
 bool TFormAnkieta::OtworzAnkiete()
 {
-    const QFileInfo plik(Dokument);
-    if (!plik.exists()) {
+    QFileInfo plik;
+    QStringList foldery;
+    for (const QString &miejsce : Miejsca) {
+        plik = QFileInfo(miejsce);
+        if (plik.isFile())
+            break;
+        foldery << QDir::toNativeSeparators(plik.absolutePath());
+        plik = QFileInfo();
+    }
+    if (plik.filePath().isEmpty()) {
         ZglosBladProgramu(this,
                           QStringLiteral("Nie można otworzyć dokumentu \"ankieta.rtf\": "
                                          "plik nie istnieje w folderze %1.")
-                              .arg(plik.absolutePath()));
+                              .arg(foldery.join(QStringLiteral(" ani w folderze "))));
         return false;
     }
     if (!OtworzDokumentPulpitu(QUrl::fromLocalFile(plik.absoluteFilePath()))) {

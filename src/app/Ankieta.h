@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QPushButton;
 
@@ -14,8 +15,9 @@ public:
     explicit TFormAnkieta(QWidget *rodzic = nullptr);
     QPushButton *Otworz = nullptr;
     QPushButton *Anuluj = nullptr;
-    // The document; a bare name is looked for in the current working folder.
-    QString Dokument = FolderyProgramu::Przenosne(QString()).Ankieta();
+    // Where the document is looked for, in order, when the button is pressed;
+    // a bare name is looked for in the current working folder.
+    QStringList Miejsca = FolderyProgramu::Przenosne(QString()).MiejscaAnkiety();
     // Asks the desktop to open the document; false (and a report) when it cannot.
     bool OtworzAnkiete();
 };

@@ -76,7 +76,7 @@ bool TProgram::Uruchom(const QString &katalogProgramu, QString *blad)
         m_okna.About = new TFAbout(m_form1.get());
         m_okna.Add = new TFAdd();
         m_okna.Ankieta = new TFormAnkieta(m_form1.get());
-        m_okna.Ankieta->Dokument = foldery.Ankieta();
+        m_okna.Ankieta->Miejsca = foldery.MiejscaAnkiety();
         m_form1->PolaczOkna(m_okna);
 
         // Warm-up: each lookup once, so the first real one does not wait.

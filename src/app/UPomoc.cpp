@@ -4,6 +4,7 @@
 #include "app/komunikaty.h"
 #include "app/pomoc.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -79,6 +80,15 @@ void TFPomoc::Pokaz(const QString &sciezka)
         Przegladarka->clearHistory();
         Przegladarka->setHtml(QStringLiteral("<p>Nie znaleziono dokumentu pomocy „%1”.</p>")
                                   .arg(QFileInfo(sciezka).fileName().toHtmlEscaped()));
+    }
+    // Opened from a modal dialog (the settings window's import hint), the
+    // window would be blocked by that dialog: it is modal itself while it is
+    // up. Opened from the main window, it stays beside it.
+    QWidget *modalny = QApplication::activeModalWidget();
+    const Qt::WindowModality modalnosc = modalny && modalny != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modalnosc) {
+        hide();
+        setWindowModality(modalnosc);
     }
     show();
     if (isMinimized())

@@ -99,6 +99,8 @@ TForm1::TForm1(const QString &katalogProgramu, QWidget *rodzic) : QMainWindow(ro
     // 5-6. defaults (the record's own), then the settings file
     static_cast<Ustawienia &>(*this) = Ustawienia();
     WczytajUstawienia(Foldery().PlikUstawien(), *this);
+    Dodatki = UstawieniaDodatkow(Foldery().PlikDodatkow());
+    Dodatki.Wczytaj();
     // 7. the background cache; any failure leaves the plain background colour
     const QImage tlo = ObrazZPliku(Foldery().PlikTlaDoOdczytu());
     if (!tlo.isNull())
@@ -215,6 +217,11 @@ void TForm1::ZbudujPolecenia()
         b->setEnabled(false);
     for (QAction *a : {Zapisz, Podglad, Drukuj})
         a->setEnabled(false);
+    // The additions' commands are enabled by the parts that serve them.
+    for (QToolButton *b : {SpeedButton13, SpeedButton14, SpeedButton15})
+        b->setEnabled(false);
+    for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1, WlasneRozklady1})
+        a->setEnabled(false);
 }
 
 // The toolbar: the command buttons and the two hidden description-lock toggles.
@@ -244,6 +251,12 @@ void TForm1::ZbudujPasek()
     SpeedButton12 = przycisk(419, Glif::Ustawienia, QStringLiteral("Ustawienia"));
     SpeedButton9 = przycisk(564, Glif::Pomoc, QStringLiteral("Pomoc"));
     SpeedButton8 = przycisk(600, Glif::Informacje, QStringLiteral("O programie"));
+    SpeedButton13 = przycisk(636, Glif::ZapiszWDzienniku, QStringLiteral("Zapisz w dzienniku"));
+    SpeedButton14 = przycisk(672, Glif::Dziennik, QStringLiteral("Dziennik"));
+    SpeedButton15 = przycisk(708, Glif::RunaDnia, QStringLiteral("Runa dnia"));
+    SpeedButton13->setAccessibleDescription(QStringLiteral("Ctrl+D"));
+    SpeedButton14->setAccessibleDescription(QStringLiteral("Ctrl+Shift+D"));
+    SpeedButton15->setAccessibleDescription(QStringLiteral("Ctrl+R"));
     // The description lock: two toggles of one group, never visible or
     // enabled; only the settings file changes them.
     SpeedButton10 = new QToolButton(Panel1);
@@ -276,6 +289,11 @@ void TForm1::ZbudujMenu()
     Podglad = plik->addAction(QStringLiteral("Podglad Wydruku"));
     Drukuj = plik->addAction(QStringLiteral("Drukuj"));
     plik->addSeparator();
+    ZapiszWDzienniku1 = plik->addAction(QStringLiteral("Zapisz w dzienniku"));
+    Dziennik1 = plik->addAction(QStringLiteral("Dziennik"));
+    RunaDnia1 = plik->addAction(QStringLiteral("Runa dnia"));
+    WlasneRozklady1 = plik->addAction(QStringLiteral("Własne rozkłady"));
+    plik->addSeparator();
     Wyjcie1 = plik->addAction(QStringLiteral("Wyjście"));
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
     Help2 = pomoc->addAction(QStringLiteral("Pomoc"));
@@ -291,6 +309,10 @@ void TForm1::ZbudujMenu()
     Drukuj->setShortcut(QKeySequence::Print);
     // QKeySequence::Quit is empty outside a desktop environment.
     Wyjcie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ZapiszWDzienniku1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Dziennik1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    RunaDnia1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    WlasneRozklady1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     // The toolbar-only commands get shortcuts of their own.
     auto skrot = [this](QKeySequence klawisze, QToolButton *b) {
         auto *a = new QAction(this);
@@ -577,9 +599,15 @@ void TForm1::closeEvent(QCloseEvent *e)
     }
     QString blad;
     if (!ZapiszUstawienia(Foldery().PlikUstawien(), *this, &blad)) {
+        // A close box that never closes (a full disk, a file that cannot be
+        // written) would trap a user who does not know "Wyjście": the loss is
+        // told and the close goes on. The additions' settings are not written
+        // either, so that the two files never disagree.
+        ZglosBlad(blad + QStringLiteral("\nUstawienia z tej sesji nie zostaną zachowane."));
+    } else if (!Dodatki.ZapiszZUstawieniami(&blad)) {
+        // The additions' settings go with Lomi.ini; a failure here is told
+        // and does not hold the window either.
         ZglosBlad(blad);
-        e->ignore(); // the window stays open; "Wyjście" still ends the program
-        return;
     }
     m_konczy = true;
     e->accept();

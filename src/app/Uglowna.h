@@ -1,6 +1,7 @@
 #pragma once
 #include "app/foldery.h"
 #include "app/plikustawien.h"
+#include "app/ustawieniadodatkow.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -98,9 +99,17 @@ public:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
                 *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
                 *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr;
+    // The additions' buttons, after "O programie": keep in the journal,
+    // the journal, the rune of the day.
+    QToolButton *SpeedButton13 = nullptr, *SpeedButton14 = nullptr, *SpeedButton15 = nullptr;
     QAction *Nowy1 = nullptr, *Wczytaj = nullptr, *Zapisz = nullptr, *ZapiszdoTxt1 = nullptr, *Podglad = nullptr,
             *Drukuj = nullptr, *Wyjcie1 = nullptr, *Help2 = nullptr, *About1 = nullptr, *Samouczek1 = nullptr,
             *Literatura1 = nullptr, *Ankieta1 = nullptr;
+    // The additions' group of the "Plik" menu.
+    QAction *ZapiszWDzienniku1 = nullptr, *Dziennik1 = nullptr, *RunaDnia1 = nullptr, *WlasneRozklady1 = nullptr;
+
+    // The additions' settings (Dodatki.ini), read at start-up.
+    UstawieniaDodatkow Dodatki;
 
     void UstawPrzyciski(bool wlacz);
     void WypelnijUstawienia();
@@ -142,6 +151,7 @@ public:
     void ZapiszDoTekstu();
     void PrzygotujWydruk();
     void DrukujClick();
+    void ZapamietajFolderWydruku(const QString &folder);
     void PodgladClick();
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's

@@ -100,10 +100,15 @@ QString FolderyProgramu::FolderDodatkow() const
     return QFileInfo(dodatki).isDir() ? dodatki : (Przenosny() ? m_katalog : m_wysylany);
 }
 
-QString FolderyProgramu::Ankieta() const
+QStringList FolderyProgramu::MiejscaAnkiety() const
 {
-    // A portable copy looks in the current working folder, as it always did.
-    return Przenosny() ? QStringLiteral("ankieta.rtf") : Wysylany(QStringLiteral("ankieta.rtf"));
+    if (!Przenosny())
+        return {Wysylany(QStringLiteral("ankieta.rtf"))};
+    QStringList miejsca;
+    if (!m_katalog.isEmpty())
+        miejsca << m_katalog + QStringLiteral("/ankieta.rtf");
+    miejsca << QStringLiteral("ankieta.rtf");
+    return miejsca;
 }
 
 QString FolderyProgramu::FolderMagazynuWysylanego() const
@@ -140,6 +145,21 @@ QString FolderyProgramu::PlikTlaDoOdczytu() const
 QString FolderyProgramu::FolderZapisu() const
 {
     return (Przenosny() ? m_katalog + QStringLiteral("/Save") : m_dokumenty) + QLatin1Char('/');
+}
+
+QString FolderyProgramu::PlikDodatkow() const
+{
+    return (Przenosny() ? m_katalog : m_konfiguracja) + QStringLiteral("/Dodatki.ini");
+}
+
+QString FolderyProgramu::PlikDziennika() const
+{
+    return FolderMagazynu() + QStringLiteral("dziennik.db");
+}
+
+QString FolderyProgramu::PlikRozkladow() const
+{
+    return FolderMagazynu() + QStringLiteral("rozklady.db");
 }
 
 QStringList FolderyProgramu::FolderyUzytkownika() const

@@ -54,7 +54,10 @@ public:
     QString Dokument(DokumentPomocy dokument) const;
     QString Miniatura(int nrUkladu) const; // 1..16
     QString FolderDodatkow() const;
-    QString Ankieta() const;
+    // Where the questionnaire is looked for, in order: a portable copy looks
+    // in its own folder first (it may be started from anywhere), then in the
+    // current working folder.
+    QStringList MiejscaAnkiety() const;
     QString FolderMagazynuWysylanego() const; // with a trailing separator
     QString TloWysylane() const;
 
@@ -64,6 +67,11 @@ public:
     QString PlikTla() const;          // the background cache the settings window writes
     QString PlikTlaDoOdczytu() const; // the user's cache, else the shipped default
     QString FolderZapisu() const;     // start of the spread and text dialogs, trailing separator
+    // The additions' files: their settings beside Lomi.ini, their databases
+    // beside the card store (never inside it).
+    QString PlikDodatkow() const;
+    QString PlikDziennika() const;
+    QString PlikRozkladow() const;
 
     // The user's folders that must exist before anything is written there
     // (none in portable mode: the build makes them).

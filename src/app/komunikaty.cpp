@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -27,6 +28,42 @@ void Komunikat(QWidget *rodzic, const QString &tekst, const QString &szczegoly)
     if (!szczegoly.isEmpty())
         box.setDetailedText(szczegoly);
     box.exec();
+}
+
+static WyborOdnosnika &wyborOdnosnika()
+{
+    static WyborOdnosnika w;
+    return w;
+}
+
+bool KomunikatZOdnosnikiem(QWidget *rodzic, const QString &tekst, const QString &odnosnik)
+{
+    if (odbiorca()) {
+        odbiorca()(tekst + QStringLiteral("\n\r") + odnosnik, {});
+        return wyborOdnosnika() && wyborOdnosnika()(odnosnik);
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lomi"), QString(), QMessageBox::Ok, rodzic);
+    box.setTextFormat(Qt::RichText);
+    QString html = tekst.toHtmlEscaped();
+    html.replace(QStringLiteral("\n\r"), QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    box.setText(html + QStringLiteral("<br><a href=\"lomi:odnosnik\">") + odnosnik.toHtmlEscaped()
+                + QStringLiteral("</a>"));
+    bool wybrany = false;
+    if (auto *etykieta = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        etykieta->setOpenExternalLinks(false);
+        etykieta->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        QObject::connect(etykieta, &QLabel::linkActivated, &box, [&] {
+            wybrany = true;
+            box.accept();
+        });
+    }
+    box.exec();
+    return wybrany;
+}
+
+void UstawWyborOdnosnika(WyborOdnosnika w)
+{
+    wyborOdnosnika() = std::move(w);
 }
 
 void UstawOdbiorceKomunikatow(OdbiorcaKomunikatow o)

@@ -12,6 +12,14 @@ void Komunikat(QWidget *rodzic, const QString &tekst, const QString &szczegoly =
 using OdbiorcaKomunikatow = std::function<void(const QString &tekst, const QString &szczegoly)>;
 void UstawOdbiorceKomunikatow(OdbiorcaKomunikatow odbiorca); // empty: real boxes again
 
+// The same box with a link as its last line. Choosing the link closes the
+// box and returns true; OK returns false. The recorder gets the text and the
+// link's words as the last line, and answers with the recorder of links (no
+// recorder of links: OK).
+bool KomunikatZOdnosnikiem(QWidget *rodzic, const QString &tekst, const QString &odnosnik);
+using WyborOdnosnika = std::function<bool(const QString &odnosnik)>;
+void UstawWyborOdnosnika(WyborOdnosnika wybor);
+
 // Asks the desktop to open a document (help pages, questionnaire); the
 // answer is the desktop's. Tests record the request instead.
 bool OtworzDokumentPulpitu(const QUrl &url);

@@ -8,6 +8,7 @@
 #include "spread/wyswietlanie.h"
 #include "store/magazyn.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 void TForm1::PrzygotujWydruk()
@@ -32,11 +33,35 @@ void TForm1::PrzygotujWydruk()
     w->Przygotuj(d);
 }
 
+namespace {
+
+// Where a printout saved as PDF goes: the folder chosen last time, by either
+// print path, while it exists; else the save folder.
+QString FolderWydruku(const UstawieniaDodatkow &dodatki, const FolderyProgramu &foldery)
+{
+    const QString ostatni = dodatki.OstatniFolder(QStringLiteral("wydruk"));
+    return !ostatni.isEmpty() && QFileInfo(ostatni).isDir() ? ostatni : foldery.FolderZapisu();
+}
+
+} // namespace
+
+void TForm1::ZapamietajFolderWydruku(const QString &folder)
+{
+    QString blad;
+    if (!folder.isEmpty() && !Dodatki.UstawOstatniFolder(QStringLiteral("wydruk"), folder, &blad))
+        ZglosBlad(blad);
+}
+
 void TForm1::DrukujClick()
 {
     TFWydruki *w = m_okna.Wydruki;
-    if (!w || !w->WybierzDrukarke(this, Foldery().FolderZapisu()))
+    if (!w)
         return;
+    // Named before the dialog, which proposes a file named after the spread.
+    w->Drukarka().setDocName(NazwaDokumentuWydruku(NazwaUkladu(AktualnyUklad)));
+    if (!w->WybierzDrukarke(this, FolderWydruku(Dodatki, Foldery())))
+        return;
+    ZapamietajFolderWydruku(w->FolderOstatniegoPliku());
     PrzygotujWydruk();
     w->Drukuj();
 }
@@ -47,5 +72,6 @@ void TForm1::PodgladClick()
     if (!w)
         return;
     PrzygotujWydruk();
-    w->Podglad(this, Foldery().FolderZapisu());
+    w->Podglad(this, FolderWydruku(Dodatki, Foldery()));
+    ZapamietajFolderWydruku(w->FolderOstatniegoPliku());
 }

@@ -36,7 +36,8 @@ public:
     // The printer setup dialog, offering one copy of all pages each time; a
     // page range and copies chosen there are printed as chosen.
     // false when cancelled (nothing changes then).
-    // A print to file without a usable file name goes to <folderZapisu>/wydruk.pdf.
+    // Print to file proposes the printout's file name (NazwaPlikuWydruku) in
+    // folderZapisu; chosen without a usable file name it goes there too.
     bool WybierzDrukarke(QWidget *rodzic, const QString &folderZapisu);
 
     // Prints the prepared report; returns the number of pages. A printer or
@@ -46,10 +47,16 @@ public:
 
     // Shows the prepared report in a preview window; returns when it is closed.
     // Printing from there prints the same report.
+    // Its print to file proposes the same name in folderZapisu.
     void Podglad(QWidget *rodzic, const QString &folderZapisu = QString());
+
+    // The folder of the PDF file the last print or preview wrote to (or, for
+    // the print dialog, chose), empty when it printed on paper or not at all.
+    QString FolderOstatniegoPliku() const { return m_folderPliku; }
 
 private:
     static void ZacznijOdNowa(QPrinter &p);
+    QString m_folderPliku;
     std::unique_ptr<QPrinter> drukarka;
     QTextDocument tekst;
 };

@@ -298,11 +298,34 @@ int DrukujRaport(QPrinter &drukarka, Raport &r)
     return (ostatnia - pierwsza + 1) * kopie;
 }
 
+QString NazwaDokumentuWydruku(const QString &nazwaUkladu)
+{
+    return QStringLiteral("Lomi – ") + nazwaUkladu;
+}
+
+QString NazwaPlikuWydruku(const QString &nazwaDokumentu)
+{
+    QString nazwa;
+    for (QChar z : nazwaDokumentu)
+        if (z != QLatin1Char('/') && z.category() != QChar::Other_Control)
+            nazwa += z;
+    nazwa = nazwa.trimmed();
+    // 255 bytes is the usual limit of one name; ".pdf" takes four of them.
+    while (nazwa.toUtf8().size() > 251) {
+        nazwa.chop(1);
+        if (!nazwa.isEmpty() && nazwa.back().isHighSurrogate())
+            nazwa.chop(1);
+    }
+    if (nazwa.isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
+        return QStringLiteral("wydruk.pdf");
+    return nazwa + QStringLiteral(".pdf");
+}
+
 void UstalPlikWyjsciowy(QPrinter &drukarka, const QString &folderZapisu)
 {
     if (drukarka.outputFormat() != QPrinter::PdfFormat)
         return;
     const QString plik = drukarka.outputFileName();
     if (plik.isEmpty() || plik.endsWith(QLatin1Char('/')) || QFileInfo(plik).isDir())
-        drukarka.setOutputFileName(QDir(folderZapisu).filePath(QStringLiteral("wydruk.pdf")));
+        drukarka.setOutputFileName(QDir(folderZapisu).filePath(NazwaPlikuWydruku(drukarka.docName())));
 }

@@ -30,6 +30,7 @@ struct DaneWydruku
     std::array<QImage, 16> obrazy;     // pictures as they print (reversed ones already turned)
     QString tytulTalii;                // deck title, empty for an imported deck
     QString interpretacja;             // the interpretation text as it stands
+    QString nazwaUkladu;               // the spread's name; empty: the catalogue's name of uklad
 };
 
 QString TytulWydruku(int uklad);
@@ -52,6 +53,14 @@ int PoliczStrony(QPrinter &drukarka, Raport &r);
 // could not be started or the range holds no page of the report.
 int DrukujRaport(QPrinter &drukarka, Raport &r);
 
+// The printout's document name, which the print queue shows as the job's name
+// and a PDF keeps as its title: "Lomi – " and the spread's name.
+QString NazwaDokumentuWydruku(const QString &nazwaUkladu);
+// The file name proposed for the printout saved as PDF: the document name
+// with ".pdf", without '/' and control characters (a spread's name may be
+// free text) and short enough for any file system; "wydruk.pdf" for no name.
+QString NazwaPlikuWydruku(const QString &nazwaDokumentu);
+
 // A print to file whose output is a folder or not named at all goes to
-// <folderZapisu>/wydruk.pdf instead.
+// <folderZapisu>/<NazwaPlikuWydruku(docName)> instead.
 void UstalPlikWyjsciowy(QPrinter &drukarka, const QString &folderZapisu);

@@ -366,9 +366,21 @@ QString TFUstawienia::FolderDodatkow() const
     return m_glowna.Foldery().FolderDodatkow();
 }
 
+bool TFUstawienia::PodpowiedzImportu(const QString &tekst)
+{
+    // The link opens the help page on add-ons, which says where decks and
+    // backgrounds come from; the import then ends without a file choice.
+    const QString strona = m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki);
+    if (!KomunikatZOdnosnikiem(this, tekst, OdnosnikPomocyDodatkow(strona)))
+        return false;
+    m_glowna.PokazPomoc(DokumentPomocy::Dodatki);
+    return true;
+}
+
 void TFUstawienia::ImportujTalie()
 {
-    Komunikat(this, PodpowiedzImportuTalii(m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki)));
+    if (PodpowiedzImportu(PodpowiedzImportuTalii()))
+        return;
     const QString plik = m_wybor.DowolnyPlik(this, FolderDodatkow());
     if (plik.isEmpty())
         return;
@@ -383,7 +395,8 @@ void TFUstawienia::ImportujTalie()
 
 void TFUstawienia::ImportujTla()
 {
-    Komunikat(this, PodpowiedzImportuTel(m_glowna.Foldery().Dokument(DokumentPomocy::Dodatki)));
+    if (PodpowiedzImportu(PodpowiedzImportuTel()))
+        return;
     const QString plik = m_wybor.DowolnyPlik(this, FolderDodatkow());
     if (plik.isEmpty())
         return;

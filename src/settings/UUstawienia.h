@@ -39,6 +39,8 @@ public:
     // The imports behind "Karty" and "Stoliki".
     void ImportujTalie();
     void ImportujTla();
+    // The hint before an import; true when its link to the help was chosen.
+    bool PodpowiedzImportu(const QString &tekst);
     // Re-reads the deck and background lists (after an import).
     void OdswiezTalie();
     void OdswiezTla();

@@ -1,5 +1,6 @@
 #include "settings/import.h"
 #include "settings/dodatki.h"
+#include "spread/obraz.h"
 #include "store/magazyn.h"
 
 #include <QDir>
@@ -12,12 +13,10 @@ namespace {
 using Dodatki::DlugoscNazwyKarty;
 using Dodatki::DlugoscNazwyTla;
 
-QString Podpowiedz(const QString &pierwszy, const QString &stronaPomocy)
+QString Podpowiedz(const QString &pierwszy)
 {
-    const QString strona = QDir::toNativeSeparators(stronaPomocy);
     return pierwszy + QStringLiteral("\n\r")
-        + QStringLiteral("Jeżeli nie posiadasz takiego pliku, możesz go znaleźć na stronie:") + QStringLiteral("\n\r")
-        + QStringLiteral("w pliku pomocy: ") + strona;
+        + QStringLiteral("Jeżeli nie posiadasz takiego pliku, możesz go znaleźć na stronie:");
 }
 
 // A name as it goes into the store, cut to the field's length. The cut never
@@ -59,10 +58,47 @@ QByteArray CzytajPlik(const QString &plik)
     if (!f.open(QIODevice::ReadOnly))
         throw Niepowodzenie{QStringLiteral("Nie można odczytać pliku: %1\n%2").arg(Sciezka(plik), f.errorString())};
     if (f.size() > NajwiekszyPlik)
-        throw Niepowodzenie{QStringLiteral("Plik jest za duży (%1 bajtów): %2").arg(f.size()).arg(Sciezka(plik))};
+        throw Niepowodzenie{QStringLiteral("Plik jest za duży: ma %1 bajtów, a plik dodatku może mieć najwyżej "
+                                           "64 MB (%2 bajtów): %3")
+                                .arg(f.size())
+                                .arg(NajwiekszyPlik)
+                                .arg(Sciezka(plik))};
     QByteArray bajty = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw Niepowodzenie{QStringLiteral("Nie można odczytać pliku: %1\n%2").arg(Sciezka(plik), f.errorString())};
+    return bajty;
+}
+
+// A picture file of an add-on, read whole. It must be a picture the program
+// can show (BMP as the add-ons are made, or another format it recognises by
+// content) within the size any picture of the program may have; each refusal
+// names the limit it hit.
+QByteArray CzytajObraz(const QString &plik)
+{
+    QByteArray bajty = CzytajPlik(plik);
+    const QSize rozmiar = RozmiarZNaglowka(bajty);
+    if (rozmiar.isValid()) {
+        const qint64 w = rozmiar.width(), h = rozmiar.height();
+        if (w > NajwiekszyBokObrazu || h > NajwiekszyBokObrazu)
+            throw Niepowodzenie{QStringLiteral("Obrazek ma %1 × %2 pikseli, a bok obrazka może mieć najwyżej "
+                                               "%3 pikseli: %4")
+                                    .arg(w)
+                                    .arg(h)
+                                    .arg(NajwiekszyBokObrazu)
+                                    .arg(Sciezka(plik))};
+        if (w * h > NajwiecejPikseliObrazu)
+            throw Niepowodzenie{QStringLiteral("Obrazek ma %1 × %2 = %3 pikseli, a obrazek może mieć najwyżej "
+                                               "%4 pikseli (8,4 megapiksela, np. 4096 × 2048): %5")
+                                    .arg(w)
+                                    .arg(h)
+                                    .arg(w * h)
+                                    .arg(NajwiecejPikseliObrazu)
+                                    .arg(Sciezka(plik))};
+    }
+    if (ObrazZBajtow(bajty).isNull())
+        throw Niepowodzenie{QStringLiteral("To nie jest obrazek, który program umie odczytać (BMP, PNG lub JPEG), "
+                                           "albo obrazek jest uszkodzony: %1")
+                                .arg(Sciezka(plik))};
     return bajty;
 }
 
@@ -73,14 +109,20 @@ QString BladMagazynuTekst(const BladMagazynu &e)
 
 } // namespace
 
-QString PodpowiedzImportuTalii(const QString &stronaPomocy)
+QString PodpowiedzImportuTalii()
 {
-    return Podpowiedz(QStringLiteral("Wskaż plik \"talia.txt\" z informacją o nowej talii kart."), stronaPomocy);
+    return Podpowiedz(QStringLiteral("Wskaż plik \"talia.txt\" z informacją o nowej talii kart."));
 }
 
-QString PodpowiedzImportuTel(const QString &stronaPomocy)
+QString PodpowiedzImportuTel()
 {
-    return Podpowiedz(QStringLiteral("Wskaż plik \"stoliki.txt\" z informacją o nowych stolikach."), stronaPomocy);
+    return Podpowiedz(QStringLiteral("Wskaż plik \"stoliki.txt\" z informacją o nowych stolikach."));
+}
+
+QString OdnosnikPomocyDodatkow(const QString &stronaPomocy)
+{
+    return QStringLiteral("Pomoc programu Lomi: dodatkowe talie i stoliki (%1)")
+        .arg(QFileInfo(stronaPomocy).fileName());
 }
 
 namespace {
@@ -186,13 +228,13 @@ bool ImportujTalieZ(MagazynKart &magazyn, const QString &plikOpisu, int *numer, 
             const QStringList pliki = Dodatki::PlikiKarty(k);
             const int id = 24 * n + k;
             magazyn.WstawKarte(id, k, n, opis.NazwaTalii, opis.NazwyKart[k - 1]);
-            const QByteArray o800 = CzytajPlik(folder + pliki[0]);
-            const QByteArray o1024 = CzytajPlik(folder + pliki[1]);
-            const QByteArray big = CzytajPlik(folder + pliki[2]);
-            const QByteArray maly = CzytajPlik(folder + pliki[3]);
+            const QByteArray o800 = CzytajObraz(folder + pliki[0]);
+            const QByteArray o1024 = CzytajObraz(folder + pliki[1]);
+            const QByteArray big = CzytajObraz(folder + pliki[2]);
+            const QByteArray maly = CzytajObraz(folder + pliki[3]);
             magazyn.ZapiszObrazyKarty(id, n, k, o800, o1024, big, maly);
         }
-        magazyn.WstawKoszulke(n, CzytajPlik(folder + QLatin1String(Dodatki::PlikKoszulki)));
+        magazyn.WstawKoszulke(n, CzytajObraz(folder + QLatin1String(Dodatki::PlikKoszulki)));
         magazyn.ZatwierdzTransakcje();
         if (numer)
             *numer = n;
@@ -222,8 +264,8 @@ bool ImportujTlaZ(MagazynKart &magazyn, const QString &plikOpisu, int *dodane, Q
         const QStringList nazwy = CzytajOpisTel(CzytajPlik(plikOpisu));
         for (k = 1; k <= nazwy.size(); ++k) {
             const QString &nazwa = nazwy[k - 1];
-            const QByteArray tlo = CzytajPlik(folder + Dodatki::PlikTla(k));
-            const QByteArray maleTlo = CzytajPlik(folder + Dodatki::PlikMalegoTla(k));
+            const QByteArray tlo = CzytajObraz(folder + Dodatki::PlikTla(k));
+            const QByteArray maleTlo = CzytajObraz(folder + Dodatki::PlikMalegoTla(k));
             // Each background whole or not at all; those before a failing
             // line stay.
             magazyn.RozpocznijTransakcje();

@@ -13,10 +13,12 @@ class MagazynKart;
 // line that failed.
 inline const QString BladImportu = QStringLiteral("Nieprawidlowy format danych");
 
-// The hint shown before the file choice (three lines joined by "\n\r");
-// stronaPomocy is the help page on add-ons.
-QString PodpowiedzImportuTalii(const QString &stronaPomocy);
-QString PodpowiedzImportuTel(const QString &stronaPomocy);
+// The hint shown before the file choice: two lines joined by "\n\r", then as
+// its third line a link to the program's help page on add-ons (stronaPomocy),
+// whose words OdnosnikPomocyDodatkow gives.
+QString PodpowiedzImportuTalii();
+QString PodpowiedzImportuTel();
+QString OdnosnikPomocyDodatkow(const QString &stronaPomocy);
 
 // Descriptor text, Windows-1250 as the add-ons are written or UTF-8 as
 // today's editors save it (with or without a byte order mark).

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <limits>
+
 namespace {
 
 bool WGranicach(qint64 szerokosc, qint64 wysokosc)
@@ -64,6 +66,26 @@ bool BmpWGranicach(const QByteArray &b)
 }
 
 } // namespace
+
+QSize RozmiarZNaglowka(const QByteArray &bajty)
+{
+    constexpr int Plik = 14; // BITMAPFILEHEADER
+    if (bajty.startsWith("BM") && bajty.size() >= Plik + 12) {
+        const quint32 naglowek = U32(bajty, Plik);
+        if (naglowek == 12) // OS/2 BITMAPCOREHEADER
+            return QSize(U16(bajty, Plik + 4), U16(bajty, Plik + 6));
+        if (naglowek < 40 || bajty.size() < Plik + 40)
+            return QSize();
+        const qint64 w = qint32(U32(bajty, Plik + 4)), h = qint32(U32(bajty, Plik + 8));
+        // Sides beyond int are far beyond every limit: reported as the largest.
+        auto bok = [](qint64 b) { return int(qMin<qint64>(b < 0 ? -b : b, std::numeric_limits<int>::max())); };
+        return QSize(bok(w), bok(h));
+    }
+    QBuffer bufor;
+    bufor.setData(bajty);
+    bufor.open(QIODevice::ReadOnly);
+    return QImageReader(&bufor).size();
+}
 
 QImage ObrazZBajtow(const QByteArray &bajty)
 {

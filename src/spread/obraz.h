@@ -17,6 +17,11 @@ inline constexpr int LimitPamieciObrazuMB = int(NajwiecejPikseliObrazu * 4 / (10
 // give a null image.
 QImage ObrazZBajtow(const QByteArray &bajty);
 
+// The size the picture's header claims, without decoding a pixel (a BMP
+// stored bottom up or top down alike); invalid when the header is unreadable.
+// The import names the limit a picture breaks from it.
+QSize RozmiarZNaglowka(const QByteArray &bajty);
+
 // The same for a picture file (the background cache, a miniature): anything
 // but a regular file of plausible size (a named pipe, a device, a folder)
 // gives a null image without being opened, since opening a pipe would wait

@@ -39,7 +39,7 @@ zawartosc=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/lomi ./usr/share/lomi/Data/karty.db ./usr/share/lomi/help/Lomihlp.html \
          ./usr/share/applications/lomi.desktop ./usr/share/mime/packages/lomi.xml \
          ./usr/share/man/pl/man1/lomi.1.gz ./usr/share/doc/lomi/copyright \
-         ./usr/share/icons/hicolor/48x48/apps/lomi.png; do
+         ./usr/share/icons/hicolor/48x48/apps/lomi.png ./usr/share/metainfo/lomi.metainfo.xml; do
     echo "$zawartosc" | grep -q " $f\$" || zle "pakiet nie zawiera $f"
 done
 if command -v lintian >/dev/null; then

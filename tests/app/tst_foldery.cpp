@@ -59,7 +59,8 @@ private slots:
         wiersz("portable dialogs open in Save", p, p.FolderZapisu(), k + "/Save/");
         wiersz("portable help lies in help", p, p.Dokument(DokumentPomocy::Pomoc), k + "/help/Lomihlp.html");
         wiersz("portable miniature lies in miniatury", p, p.Miniatura(16), k + "/miniatury/16uklad.jpg");
-        wiersz("portable questionnaire is looked for in the working folder", p, p.Ankieta(), "ankieta.rtf");
+        wiersz("portable questionnaire is looked for in the program folder, then in the working folder", p,
+               p.MiejscaAnkiety().join('|'), k + "/ankieta.rtf|ankieta.rtf");
         wiersz("installed settings lie in the config folder", z, z.PlikUstawien(), "/h/.config/lomi/Lomi.ini");
         wiersz("installed store is the user's copy", z, z.FolderMagazynu(), "/h/.local/share/lomi/Data/");
         wiersz("installed shipped store is read where installed", z, z.FolderMagazynuWysylanego(),
@@ -70,7 +71,8 @@ private slots:
         wiersz("installed dialogs open in the documents folder", z, z.FolderZapisu(), "/h/Documents/Lomi/");
         wiersz("installed help is read where installed", z, z.Dokument(DokumentPomocy::Dodatki),
                "/usr/share/lomi/help/dodatki.html");
-        wiersz("installed questionnaire is read where installed", z, z.Ankieta(), "/usr/share/lomi/ankieta.rtf");
+        wiersz("installed questionnaire is read where installed", z, z.MiejscaAnkiety().join('|'),
+               "/usr/share/lomi/ankieta.rtf");
         wiersz("installed miniature is read where installed", z, z.Miniatura(1),
                "/usr/share/lomi/miniatury/1uklad.jpg");
     }

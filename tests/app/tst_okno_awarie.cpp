@@ -1,4 +1,5 @@
 #include "../settings/fixture.h"
+#include "bezuprawnien.h"
 #include "limitpliku.h"
 #include "oknoglowne.h"
 #include "pisarz.h"
@@ -22,7 +23,11 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace TestSupport;
 
@@ -351,20 +356,25 @@ private slots:
     }
 
     // The settings file cannot be written on close: the message names the
-    // file, the window stays open and the old file is whole; once the cause
-    // is gone, closing writes it. Kept last: a successful close quits the
-    // application.
+    // file and the reason and says the session's settings are lost, and the
+    // close still completes, leaving the old files whole. Kept last: a
+    // successful close quits the application.
     void ustawieniaNieDajaSieZapisac_data()
     {
         QTest::addColumn<QString>("przeszkoda");
-        QTest::addRow("Lomi.ini being a folder keeps the window open") << "folder";
-        QTest::addRow("a program folder that is a regular file keeps the window open") << "plik";
-        QTest::addRow("a program folder under /proc keeps the window open") << "proc";
-        QTest::addRow("a write cut short as on a full disk keeps the window open and the old file whole") << "limit";
+        QTest::addRow("Lomi.ini being a folder still closes") << "folder";
+        QTest::addRow("a program folder that is a regular file still closes") << "plik";
+        QTest::addRow("a program folder under /proc still closes") << "proc";
+        QTest::addRow("a write cut short by a file size limit still closes with the old file whole") << "limit";
+        QTest::addRow("Lomi.ini being a named pipe nobody reads still closes") << "potok";
+        QTest::addRow("a really full disk still closes with the old file whole") << "pelny";
+        QTest::addRow("a read-only program folder and file still close for an ordinary user") << "tylko";
     }
     void ustawieniaNieDajaSieZapisac()
     {
         QFETCH(QString, przeszkoda);
+        if (przeszkoda == "tylko")
+            BEZ_UPRAWNIEN_ROOTA();
         ProgramTestowy t;
         QVERIFY(t.Uruchom());
         TForm1 *f = t.f();
@@ -373,7 +383,12 @@ private slots:
         // stops the new one half-way.
         const QByteArray stary = TekstUstawien(Pisarz::Ustawienia(2)) + "; uwaga\r\n";
         QVERIFY(Zapisz(katalog + "/Lomi.ini", stary));
+        const QString dodatki = f->Foldery().PlikDodatkow();
+        const QByteArray dodatkiPrzed = CzytajPlik(dodatki);
         QString ini = katalog + "/Lomi.ini";
+        QString powod; // the reason the message must give, where it is known
+        QTemporaryDir montowanie;
+        bool zamontowany = false;
         if (przeszkoda == "folder") {
             QVERIFY(QFile::remove(ini));
             QVERIFY(QDir().mkpath(ini + "/w_srodku"));
@@ -384,6 +399,32 @@ private slots:
         } else if (przeszkoda == "proc") {
             f->KatalogProgramu = "/proc/lomi-nie-ma";
             ini = f->KatalogProgramu + "/Lomi.ini";
+        } else if (przeszkoda == "potok") {
+            QVERIFY(QFile::remove(ini));
+            QVERIFY(mkfifo(QFile::encodeName(ini).constData(), 0644) == 0);
+            powod = QString::fromLocal8Bit(std::strerror(ENXIO)); // no reader on the other end
+        } else if (przeszkoda == "pelny") {
+            // A small memory file system, filled up to the last byte.
+            QProcess mount;
+            mount.start("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", montowanie.path()});
+            if (!mount.waitForFinished() || mount.exitCode() != 0)
+                QSKIP("a file system cannot be mounted here (needs root): the full disk is not tried");
+            zamontowany = true;
+            f->KatalogProgramu = montowanie.path();
+            ini = f->KatalogProgramu + "/Lomi.ini";
+            QVERIFY(Zapisz(ini, stary));
+            QFile wypelnienie(montowanie.filePath("wypelnienie"));
+            QVERIFY(wypelnienie.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray mb(1024 * 1024, 'x');
+            while (wypelnienie.write(mb) > 0) {
+            }
+            wypelnienie.close();
+            powod = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        } else if (przeszkoda == "tylko") {
+            QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(katalog,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther));
         }
         f->Talia = 4;
         {
@@ -392,24 +433,29 @@ private slots:
                 limit.emplace(40);
             f->close();
         }
-        QCOMPARE(t.komunikaty.size(), 1);
-        QVERIFY2(t.komunikaty[0].contains(ini), qPrintable(t.komunikaty[0]));
-        QVERIFY(f->isVisible());
-        QVERIFY(!f->Konczy());
-        if (przeszkoda == "limit" || przeszkoda == "plik" || przeszkoda == "proc")
-            QCOMPARE(CzytajPlik(katalog + "/Lomi.ini"), stary);
+        // Never read through the pipe: that would wait for a writer.
+        const bool jestStary = przeszkoda != "folder" && przeszkoda != "potok";
+        const QByteArray poZamknieciu =
+            jestStary ? CzytajPlik(przeszkoda == "pelny" ? ini : katalog + "/Lomi.ini") : QByteArray();
+        if (zamontowany)
+            QProcess::execute("umount", {montowanie.path()});
+        if (przeszkoda == "tylko")
+            QFile::setPermissions(katalog, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // The cause removed, the next close writes the settings and ends.
-        if (przeszkoda == "folder")
-            QVERIFY(QDir(ini).removeRecursively());
-        f->KatalogProgramu = katalog;
-        f->close();
+        QCOMPARE(t.komunikaty.size(), 1);
+        const QString &tekst = t.komunikaty[0];
+        QVERIFY2(tekst.contains(ini), qPrintable(tekst));
+        QVERIFY2(tekst.contains("Ustawienia z tej sesji nie zostaną zachowane."), qPrintable(tekst));
+        // File, reason, loss: the reason on a line of its own, named by the system where known.
+        const QStringList linie = tekst.split('\n');
+        QVERIFY2(linie.size() == 3 && !linie[1].trimmed().isEmpty(), qPrintable(tekst));
+        QVERIFY2(powod.isEmpty() || linie[1].contains(powod), qPrintable(tekst + " / " + powod));
         QVERIFY(!f->isVisible());
         QVERIFY(f->Konczy());
-        Ustawienia u;
-        WczytajUstawienia(katalog + "/Lomi.ini", u);
-        QCOMPARE(u.Talia, 4);
-        QCOMPARE(t.komunikaty.size(), 1);
+        if (jestStary)
+            QCOMPARE(poZamknieciu, stary);
+        // The additions' settings are not written against a Lomi.ini that was not.
+        QCOMPARE(CzytajPlik(dodatki), dodatkiPrzed);
     }
 };
 

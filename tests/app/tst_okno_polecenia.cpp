@@ -4,6 +4,8 @@
 #include "app/UPomoc.h"
 #include "app/komunikaty.h"
 #include "app/obszarpowiadomien.h"
+#include "app/ustawieniadodatkow.h"
+#include "dialogdruku.h"
 #include "print/Uwydruki.h"
 #include "settings/UUstawienia.h"
 #include "testsupport.h"
@@ -249,19 +251,33 @@ private slots:
         QVERIFY(dokumenty.isEmpty());
     }
 
-    void ankietaZPlikiemWFolderzeRoboczym()
+    void ankietaZFolderuProgramuPotemRoboczego_data()
     {
+        QTest::addColumn<bool>("wProgramie");
+        QTest::addColumn<bool>("wRoboczym");
+        QTest::addRow("started from another folder, the copy beside the program opens") << true << false;
+        QTest::addRow("in both folders, the program's own copy wins") << true << true;
+        QTest::addRow("only in the working folder, that copy opens") << false << true;
+    }
+    void ankietaZFolderuProgramuPotemRoboczego()
+    {
+        QFETCH(bool, wProgramie);
+        QFETCH(bool, wRoboczym);
         QTemporaryDir roboczy;
-        QFile plik(roboczy.filePath("ankieta.rtf"));
-        QVERIFY(plik.open(QIODevice::WriteOnly));
-        plik.write("{\\rtf1 x}");
-        plik.close();
+        const QString wlasny = folder + "/ankieta.rtf", obcy = roboczy.filePath("ankieta.rtf");
+        for (const auto &[sciezka, jest] : {std::pair{wlasny, wProgramie}, std::pair{obcy, wRoboczym}}) {
+            QFile plik(sciezka);
+            QVERIFY(!jest || (plik.open(QIODevice::WriteOnly) && plik.write("{\\rtf1 x}") > 0));
+        }
         const QString stary = QDir::currentPath();
         QDir::setCurrent(roboczy.path());
-        TFormAnkieta ankieta;
-        QVERIFY(ankieta.OtworzAnkiete());
+        dokumenty.clear();
+        const bool otwarta = f()->Okna().Ankieta->OtworzAnkiete();
         QDir::setCurrent(stary);
-        QCOMPARE(dokumenty, QList<QUrl>{QUrl::fromLocalFile(plik.fileName())});
+        QFile::remove(wlasny);
+        QVERIFY(otwarta);
+        QCOMPARE(dokumenty, QList<QUrl>{QUrl::fromLocalFile(wProgramie ? wlasny : obcy)});
+        dokumenty.clear();
     }
 
     void minimalizacjaBezObszaruPowiadomienZostajeNaPasku()
@@ -352,6 +368,48 @@ private slots:
         f()->SpeedButton5->click();
         QCOMPARE(strony, 1);
         QCOMPARE(f()->Okna().Wydruki->QuickRep1.tytul, QString("Rozkład \"Jedna karta\""));
+        QVERIFY(komunikaty.isEmpty());
+    }
+
+    // Print to file proposes the spread's name in the save folder, then in
+    // the folder chosen last, which Dodatki.ini keeps for the next run.
+    void drukNaPlikZapamietujeFolder()
+    {
+        f()->NastUklad = 15;
+        f()->NowyRozklad();
+        const QString nazwa = QStringLiteral("Lomi – Jedna karta.pdf");
+        QTemporaryDir inny;
+        QString proponowany;
+        QTimer::singleShot(50, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog && TestSupport::WybierzWyjscie(dialog) && TestSupport::PolePliku(dialog));
+            proponowany = TestSupport::PolePliku(dialog)->text();
+            TestSupport::PolePliku(dialog)->setText(inny.filePath("moj wydruk.pdf"));
+            dialog->accept();
+        });
+        f()->SpeedButton4->click();
+        QCOMPARE(proponowany, QDir(f()->Foldery().FolderZapisu()).filePath(nazwa));
+        QVERIFY(QFileInfo(inny.filePath("moj wydruk.pdf")).size() > 0);
+        QCOMPARE(f()->Dodatki.OstatniFolder("wydruk"), inny.path());
+        UstawieniaDodatkow zapisane(f()->Foldery().PlikDodatkow());
+        zapisane.Wczytaj();
+        QCOMPARE(zapisane.OstatniFolder("wydruk"), inny.path());
+
+        zamknijNastepnyDialog([&](QDialog *d) {
+            auto *dialog = qobject_cast<QPrintDialog *>(d);
+            QVERIFY(dialog && TestSupport::WybierzWyjscie(dialog) && TestSupport::PolePliku(dialog));
+            proponowany = TestSupport::PolePliku(dialog)->text();
+        });
+        f()->SpeedButton4->click();
+        QCOMPARE(proponowany, QDir(inny.path()).filePath(nazwa));
+        // The preview's print starts there too.
+        zamknijNastepnyDialog([&](QDialog *d) {
+            auto *podglad = qobject_cast<QPrintPreviewDialog *>(d);
+            QVERIFY(podglad);
+            proponowany = podglad->printer()->outputFileName();
+        });
+        f()->SpeedButton5->click();
+        QCOMPARE(proponowany, QDir(inny.path()).filePath(nazwa));
         QVERIFY(komunikaty.isEmpty());
     }
 

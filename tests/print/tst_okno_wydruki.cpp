@@ -1,9 +1,14 @@
+#include "dialogdruku.h"
 #include "print/Uwydruki.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -46,12 +51,15 @@ template <typename T> void GdyOtwarty(std::function<void(T *)> akcja)
 
 } // namespace
 
+using namespace TestSupport;
+
 class TestOknoWydruki : public QObject
 {
     Q_OBJECT
 private slots:
     void podgladPokazujeTenSamRaport();
     void drukNaPlikBezNazwyTrafiaDoZapisu();
+    void drukNaPlikProponujeNazweRozkladu();
     void anulowanieDrukarkiNicNieZmienia();
     void dialogZaczynaOdJednejKopiiWszystkichStron();
 };
@@ -79,9 +87,15 @@ void TestOknoWydruki::drukNaPlikBezNazwyTrafiaDoZapisu()
 {
     QTemporaryDir katalog;
     TFWydruki okno;
-    okno.Drukarka().setOutputFormat(QPrinter::PdfFormat);
-    GdyOtwarty<QPrintDialog>([](QPrintDialog *d) { d->accept(); });
+    bool wybrany = false;
+    GdyOtwarty<QPrintDialog>([&](QPrintDialog *d) {
+        wybrany = WybierzWyjscie(d) && PolePliku(d);
+        if (wybrany)
+            PolePliku(d)->clear();
+        d->accept();
+    });
     QVERIFY(okno.WybierzDrukarke(nullptr, katalog.path()));
+    QVERIFY(wybrany);
     const QString plik = katalog.filePath(QStringLiteral("wydruk.pdf"));
     QCOMPARE(okno.Drukarka().outputFileName(), plik);
     okno.Przygotuj(Odczyt(2, 10));
@@ -92,6 +106,81 @@ void TestOknoWydruki::drukNaPlikBezNazwyTrafiaDoZapisu()
 
     okno.Drukarka().setOutputFileName(katalog.filePath(QStringLiteral("brak/wydruk.pdf")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, okno.Drukuj());
+}
+
+// The printout is named after the spread: the job and the PDF's title, and
+// the file print to file proposes in the folder given, which is remembered.
+void TestOknoWydruki::drukNaPlikProponujeNazweRozkladu()
+{
+    QTemporaryDir katalog;
+    TFWydruki okno;
+    okno.Przygotuj(Odczyt(2, 10));
+    const QString nazwa = QStringLiteral("Lomi – Trzy karty");
+    QCOMPARE(okno.Drukarka().docName(), nazwa);
+    QString proponowany;
+    GdyOtwarty<QPrintDialog>([&](QPrintDialog *d) {
+        if (WybierzWyjscie(d) && PolePliku(d))
+            proponowany = PolePliku(d)->text();
+        d->accept();
+    });
+    QVERIFY(okno.WybierzDrukarke(nullptr, katalog.path()));
+    const QString plik = katalog.filePath(nazwa + QStringLiteral(".pdf"));
+    QCOMPARE(proponowany, plik);
+    QCOMPARE(okno.Drukarka().outputFileName(), plik);
+    QCOMPARE(okno.FolderOstatniegoPliku(), katalog.path());
+    QCOMPARE(okno.Drukuj(), 1);
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {plik});
+    QVERIFY(pdfinfo.waitForFinished());
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title:\\s+") + nazwa + QStringLiteral("$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+
+    // The preview's print to file starts from the same proposal.
+    QTemporaryDir inny;
+    QString wPodgladzie;
+    GdyOtwarty<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
+        wPodgladzie = d->printer()->outputFileName();
+        d->reject();
+    });
+    okno.Podglad(nullptr, inny.path());
+    QCOMPARE(wPodgladzie, inny.filePath(nazwa + QStringLiteral(".pdf")));
+    QVERIFY(okno.FolderOstatniegoPliku().isEmpty()); // nothing written from the preview
+
+    // Printed from the preview into a third folder, that folder is the one to
+    // remember; the preview's print dialog proposed the same file first.
+    QTemporaryDir trzeci;
+    const QString zPodgladu = trzeci.filePath(QStringLiteral("z podglądu.pdf"));
+    bool wydrukowany = false;
+    QString wDialoguPodgladu;
+    GdyOtwarty<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
+        // The preview's own print button (no translation is loaded here).
+        QAction *drukuj = nullptr;
+        for (QAction *a : d->findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Print"))
+                drukuj = a;
+        if (!drukuj) {
+            d->reject();
+            return;
+        }
+        GdyOtwarty<QPrintDialog>([&](QPrintDialog *dialog) {
+            if (WybierzWyjscie(dialog) && PolePliku(dialog)) {
+                wDialoguPodgladu = PolePliku(dialog)->text();
+                PolePliku(dialog)->setText(zPodgladu);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        drukuj->trigger(); // returns once the file is written and the preview has closed
+        wydrukowany = true;
+    });
+    okno.Podglad(nullptr, inny.path());
+    QVERIFY(wydrukowany);
+    QCOMPARE(wDialoguPodgladu, inny.filePath(nazwa + QStringLiteral(".pdf")));
+    QVERIFY(QFileInfo(zPodgladu).size() > 0);
+    QCOMPARE(okno.FolderOstatniegoPliku(), trzeci.path());
 }
 
 void TestOknoWydruki::anulowanieDrukarkiNicNieZmienia()
@@ -113,7 +202,6 @@ void TestOknoWydruki::dialogZaczynaOdJednejKopiiWszystkichStron()
 {
     QTemporaryDir katalog;
     TFWydruki okno;
-    okno.Drukarka().setOutputFormat(QPrinter::PdfFormat);
     okno.Drukarka().setOutputFileName(katalog.filePath(QStringLiteral("a.pdf")));
     okno.Drukarka().setCopyCount(3);
     okno.Drukarka().setPrintRange(QPrinter::PageRange);
@@ -127,7 +215,10 @@ void TestOknoWydruki::dialogZaczynaOdJednejKopiiWszystkichStron()
         zakres = d->testOption(QAbstractPrintDialog::PrintPageRange);
         zaznaczenie = d->testOption(QAbstractPrintDialog::PrintSelection);
         biezaca = d->testOption(QAbstractPrintDialog::PrintCurrentPage);
-        d->accept();
+        if (WybierzWyjscie(d))
+            d->accept();
+        else
+            d->reject();
     });
     QVERIFY(okno.WybierzDrukarke(nullptr, katalog.path()));
     QCOMPARE(kopie, 1);

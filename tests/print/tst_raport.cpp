@@ -234,6 +234,8 @@ private slots:
     void zakresStronIKopie();
     void plikWyjsciowy_data();
     void plikWyjsciowy();
+    void nazwaPlikuWydruku_data();
+    void nazwaPlikuWydruku();
     void nazwyKartNaWydruku_data();
     void nazwyKartNaWydruku();
 };
@@ -493,6 +495,38 @@ void TestRaport::plikWyjsciowy()
     drukarka.setOutputFormat(QPrinter::PdfFormat); // an empty name may reset the format
     UstalPlikWyjsciowy(drukarka, zapis);
     QCOMPARE(drukarka.outputFileName(), doZapisu ? QDir(zapis).filePath(QStringLiteral("wydruk.pdf")) : pelny);
+    // With a document name, the name goes there instead.
+    drukarka.setDocName(NazwaDokumentuWydruku(QStringLiteral("Krzyż celtycki")));
+    drukarka.setOutputFileName(pelny);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    UstalPlikWyjsciowy(drukarka, zapis);
+    QCOMPARE(drukarka.outputFileName(),
+             doZapisu ? QDir(zapis).filePath(QStringLiteral("Lomi – Krzyż celtycki.pdf")) : pelny);
+}
+
+void TestRaport::nazwaPlikuWydruku_data()
+{
+    QTest::addColumn<QString>("uklad");
+    QTest::addColumn<QString>("plik");
+    QTest::addRow("a shipped spread keeps its name and Polish letters") << "Piramida Wenus"
+                                                                        << "Lomi – Piramida Wenus.pdf";
+    QTest::addRow("a slash in an own spread's name is taken out") << "Dom/praca"
+                                                                  << "Lomi – Dompraca.pdf";
+    QTest::addRow("control characters are taken out")
+        << QStringLiteral("Jeden\n\tdwa\x01\x7f") << "Lomi – Jedendwa.pdf";
+    QTest::addRow("a name too long for a file system is cut, never inside a letter")
+        << QString(300, QChar(0x0119)) << QStringLiteral("Lomi – ") + QString(121, QChar(0x0119)) + ".pdf";
+}
+
+void TestRaport::nazwaPlikuWydruku()
+{
+    QFETCH(QString, uklad);
+    QFETCH(QString, plik);
+    const QString nazwa = NazwaPlikuWydruku(NazwaDokumentuWydruku(uklad));
+    QCOMPARE(nazwa, plik);
+    QVERIFY(nazwa.toUtf8().size() <= 255);
+    QCOMPARE(NazwaPlikuWydruku(QString()), QStringLiteral("wydruk.pdf"));
+    QCOMPARE(NazwaPlikuWydruku(QStringLiteral("/\n")), QStringLiteral("wydruk.pdf"));
 }
 
 QTEST_MAIN(TestRaport)

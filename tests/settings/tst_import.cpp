@@ -1,8 +1,11 @@
 #include "fixture.h"
 #include "settings/import.h"
+#include "spread/obraz.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace Fixture;
 
@@ -55,6 +58,9 @@ private slots:
     void kodowanieOpisu();
     void bladTalii_data();
     void bladTalii();
+    void obrazyWGranicach_data();
+    void obrazyWGranicach();
+    void pomocNazywaGranice();
     void importTel_data();
     void importTel();
     void dodatkiProgramu();
@@ -236,6 +242,116 @@ void TestImport::bladTalii()
     ZrobTalie(folder, "Pelna\n");
     QVERIFY(ImportujTalieZ(*m, folder + QStringLiteral("/talia.txt"), &n, &szczegoly));
     QCOMPARE(n, 5);
+}
+
+namespace {
+
+// BMP bytes whose header claims w × h pixels (the pixel rows are not there).
+QByteArray NaglowekBmp(qint32 w, qint32 h)
+{
+    QByteArray b = Bmp(1, 1);
+    qToLittleEndian<qint32>(w, b.data() + 18);
+    qToLittleEndian<qint32>(h, b.data() + 22);
+    return b;
+}
+
+QByteArray Png(int w, int h)
+{
+    QImage obraz(w, h, QImage::Format_RGB32);
+    obraz.fill(Qt::darkYellow);
+    QByteArray b;
+    QBuffer bufor(&b);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "PNG");
+    return b;
+}
+
+} // namespace
+
+// Every picture of an add-on is one the program can show, within the size any
+// of its pictures may have; a refusal names the limit it hit.
+void TestImport::obrazyWGranicach_data()
+{
+    QTest::addColumn<QByteArray>("obraz");
+    QTest::addColumn<qint64>("rozmiarPliku");  // > 0: a sparse file of that size instead
+    QTest::addColumn<QString>("wSzczegolach"); // empty: accepted
+    QTest::addRow("a picture 4097 pixels wide is refused naming the 4096-pixel side")
+        << NaglowekBmp(4097, 10) << qint64(0) << QStringLiteral("bok obrazka może mieć najwyżej 4096 pikseli");
+    QTest::addRow("a picture 4097 pixels high is refused naming the 4096-pixel side")
+        << NaglowekBmp(10, -4097) << qint64(0) << QStringLiteral("bok obrazka może mieć najwyżej 4096 pikseli");
+    QTest::addRow("a 4096 x 2049 picture is refused naming the 8.4-megapixel limit")
+        << NaglowekBmp(4096, 2049) << qint64(0) << QStringLiteral("najwyżej 8388608 pikseli (8,4 megapiksela");
+    QTest::addRow("a picture of exactly 4096 x 2048 pixels (a PNG) is accepted")
+        << Png(4096, 2048) << qint64(0) << QString();
+    QTest::addRow("bytes that are no picture are refused naming the kinds read")
+        << QByteArray("to nie obrazek") << qint64(0) << QStringLiteral("(BMP, PNG lub JPEG)");
+    QTest::addRow("a BMP header promising rows the file lacks is refused as damaged")
+        << NaglowekBmp(400, 400) << qint64(0) << QStringLiteral("obrazek jest uszkodzony");
+    QTest::addRow("a picture file over 64 MB is refused naming the limit")
+        << QByteArray() << qint64(64) * 1024 * 1024 + 1 << QStringLiteral("najwyżej 64 MB");
+}
+
+void TestImport::obrazyWGranicach()
+{
+    QFETCH(QByteArray, obraz);
+    QFETCH(qint64, rozmiarPliku);
+    QFETCH(QString, wSzczegolach);
+    QTemporaryDir tmp;
+    auto m = Magazyn(tmp.path(), 1, 1);
+    const QString folder = tmp.path() + QStringLiteral("/talia");
+    ZrobTalie(folder, "Duza\n");
+    const QString plik = folder + QStringLiteral("/05_3 kopia.bmp");
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(rozmiarPliku > 0 ? f.resize(rozmiarPliku) : f.write(obraz) == obraz.size());
+    f.close();
+
+    int n = -1;
+    QString szczegoly;
+    const bool udane = ImportujTalieZ(*m, folder + QStringLiteral("/talia.txt"), &n, &szczegoly);
+    QCOMPARE(udane, wSzczegolach.isEmpty());
+    QCOMPARE(m->Talie().size(), udane ? 2 : 1);
+    if (!udane) {
+        QVERIFY2(szczegoly.contains(wSzczegolach), qPrintable(szczegoly));
+        QVERIFY2(szczegoly.contains(QStringLiteral("05_3 kopia.bmp")), qPrintable(szczegoly));
+    }
+
+    // The same picture as a table background: the same rule.
+    const QString tla = tmp.path() + QStringLiteral("/stoliki");
+    ZrobTla(tla, "Stol\n", {}, {1});
+    QVERIFY(QFile::copy(plik, tla + QStringLiteral("/tlo_1.bmp")));
+    int dodane = -1;
+    QCOMPARE(ImportujTlaZ(*m, tla + QStringLiteral("/stoliki.txt"), &dodane, &szczegoly), udane);
+    QCOMPARE(dodane, udane ? 1 : 0);
+    if (!udane)
+        QVERIFY2(szczegoly.contains(wSzczegolach), qPrintable(szczegoly));
+}
+
+// A user whose file is refused finds the limit in the help page on add-ons.
+void TestImport::pomocNazywaGranice()
+{
+    QFile plik(QStringLiteral(LOMI_SOURCE_DIR "/data/help/dodatki.html"));
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    const QString pomoc = QString::fromUtf8(plik.readAll());
+    auto tysiace = [](qint64 n) { // 8388608 -> "8 388 608", as the page writes numbers
+        QString t = QString::number(n);
+        for (int i = int(t.size()) - 3; i > 0; i -= 3)
+            t.insert(i, QLatin1Char(' '));
+        return t;
+    };
+    const QStringList granice{
+        QStringLiteral("najwyżej %1 pikseli szerokości i %1 pikseli wysokości").arg(NajwiekszyBokObrazu),
+        QStringLiteral("najwyżej %1 pikseli (8,4 megapiksela").arg(tysiace(NajwiecejPikseliObrazu)),
+        QStringLiteral("najwyżej 64 MB (%1 bajtów)").arg(tysiace(64 * 1024 * 1024)),
+        QStringLiteral("najwyżej %1 znaków").arg(Dodatki::DlugoscNazwyKarty),
+        QStringLiteral("najwyżej %1 znaków").arg(Dodatki::DlugoscNazwyTla),
+        QStringLiteral("UTF-8"),
+        QStringLiteral("Windows-1250"),
+        QStringLiteral("BMP, PNG lub JPEG"),
+        QStringLiteral("zwykły plik (nie folder, nie potok"),
+    };
+    for (const QString &g : granice)
+        QVERIFY2(pomoc.contains(g), qPrintable(g));
 }
 
 void TestImport::importTel_data()

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "app/UElementyStolu.h"
+#include "app/UPomoc.h"
 #include "app/Uglowna.h"
 #include "app/komunikaty.h"
 #include "files/wyborpliku.h"
@@ -13,9 +14,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace Fixture;
@@ -101,6 +104,7 @@ private slots:
     void miniaturaUkladu();
     void import_data();
     void import();
+    void podpowiedzImportuProwadziDoPomocy();
 
 private:
     Komunikaty m_komunikaty;
@@ -439,6 +443,46 @@ void TestOknoUstawienia::import()
     }
     if (!talia && wariant == 0)
         QCOMPARE(lista->itemText(4), QStringLiteral("Morze"));
+}
+
+// The hint's last line is a link to the program's own help page on add-ons:
+// chosen, it shows that page and the import ends without a file choice.
+void TestOknoUstawienia::podpowiedzImportuProwadziDoPomocy()
+{
+    UstawOdbiorceKomunikatow({}); // the real message box, as the user sees it
+    Program p;
+    TFUstawienia &o = *p.okno;
+    QVERIFY(QDir(p.tmp.path()).mkpath(QStringLiteral("help")));
+    const QString strona = p.Plik(QStringLiteral("help/dodatki.html"));
+    QFile plik(strona);
+    QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write("<p>Dodatki</p>") > 0);
+    plik.close();
+    p.wybor.odpowiedzi << p.Plik(QStringLiteral("nie ma/talia.txt"));
+    QString tekst;
+    bool link = false;
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *etykieta = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (!etykieta) {
+            if (box)
+                box->reject();
+            return;
+        }
+        tekst = etykieta->text();
+        link = etykieta->textInteractionFlags() & Qt::LinksAccessibleByMouse;
+        emit etykieta->linkActivated(QStringLiteral("lomi:odnosnik"));
+    });
+    o.BitBtnload->click();
+    QVERIFY2(
+        tekst.contains(QStringLiteral("Jeżeli nie posiadasz takiego pliku, możesz go znaleźć na stronie:<br><a href=")),
+        qPrintable(tekst));
+    QVERIFY(link);
+    QCOMPARE(p.wybor.odpowiedzi.size(), 1); // no file was asked for
+    TFPomoc *pomoc = p.glowna->OknoPomocy();
+    QVERIFY(pomoc && pomoc->isVisible());
+    QCOMPARE(pomoc->Przegladarka->source(), QUrl::fromLocalFile(strona));
+    QVERIFY(m_komunikaty.isEmpty());
+    pomoc->close();
 }
 
 QTEST_MAIN(TestOknoUstawienia)
