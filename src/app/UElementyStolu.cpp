@@ -1,6 +1,8 @@
 #include "app/UElementyStolu.h"
 
 #include "spread/geometria.h"
+#include "spread/obraz.h"
+#include "spread/wyswietlanie.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -86,10 +88,15 @@ TObrazKarty::TObrazKarty(int pozycja, QWidget *rodzic) : QWidget(rodzic), m_pozy
     resize(0, 0);
 }
 
-void TObrazKarty::UstawObraz(const QImage &obraz)
+void TObrazKarty::UstawObraz(const QImage &obraz, const QByteArray &ostry, bool odwrocony)
 {
     m_obraz = obraz;
     m_pomniejszony = QImage();
+    m_ostreBajty = obraz.isNull() ? QByteArray() : ostry;
+    m_ostryOdwrocony = odwrocony;
+    m_ostryGotowy = false;
+    m_ostry = QImage();
+    m_ostryNaEkranie = QImage();
     // Only a card that is shown can be reached from the keyboard: a position
     // still waiting for its card during a deal must not be opened or turned.
     if (!m_rozciagniety) {
@@ -104,6 +111,28 @@ void TObrazKarty::UstawObraz(const QImage &obraz)
         setVisible(!obraz.isNull());
     }
     update();
+}
+
+QImage TObrazKarty::Ostry()
+{
+    if (!m_ostryGotowy) {
+        m_ostryGotowy = true;
+        const QImage o = ObrazKarty(m_ostreBajty, m_ostryOdwrocony);
+        // Only a picture with more pixels than the one shown makes it sharper.
+        if (o.width() > m_obraz.width() && o.height() > m_obraz.height())
+            m_ostry = o;
+    }
+    return m_ostry;
+}
+
+void TObrazKarty::Obroc()
+{
+    const QImage ostry = m_ostryGotowy ? OdwrocObraz(m_ostry) : QImage();
+    const bool gotowy = m_ostryGotowy;
+    UstawObraz(OdwrocObraz(m_obraz), m_ostreBajty, !m_ostryOdwrocony);
+    // A sharp picture already decoded is turned, not decoded again.
+    m_ostry = ostry;
+    m_ostryGotowy = gotowy;
 }
 
 void TObrazKarty::UstawSkale(double skala)
@@ -129,7 +158,16 @@ void TObrazKarty::paintEvent(QPaintEvent *)
     if (m_obraz.isNull())
         return;
     QPainter p(this);
-    if (m_rozciagniety) {
+    const qreal dpr = devicePixelRatioF();
+    if (dpr > 1 && !m_rozciagniety && !m_ostreBajty.isEmpty() && !Ostry().isNull()) {
+        // At the screen's own pixels, scaled once per size.
+        const QSize piksele = (QSizeF(size()) * dpr).toSize();
+        if (m_ostryNaEkranie.size() != piksele) {
+            m_ostryNaEkranie = m_ostry.scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_ostryNaEkranie.setDevicePixelRatio(dpr);
+        }
+        p.drawImage(0, 0, m_ostryNaEkranie);
+    } else if (m_rozciagniety) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), m_obraz);
     } else if (size() == m_obraz.size()) {

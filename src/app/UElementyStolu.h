@@ -30,7 +30,17 @@ class TObrazKarty : public QWidget
 public:
     TObrazKarty(int pozycja, QWidget *rodzic);
     int Pozycja() const { return m_pozycja; }
-    void UstawObraz(const QImage &obraz); // null clears
+    // null clears. ostry: the store's bytes of the same card at a higher
+    // resolution (turned by 180 degrees when odwrocony), drawn instead where
+    // the screen has more pixels than the picture (a device pixel ratio above
+    // 1). They are decoded when first drawn, as only drawing needs them.
+    // Obraz() stays the picture the program works with.
+    void UstawObraz(const QImage &obraz, const QByteArray &ostry = {}, bool odwrocony = false);
+    // The sharp picture as it is drawn; null where there is none, or it is no
+    // larger than the picture.
+    QImage Ostry();
+    // Turns the picture, and the sharp one with it, by 180 degrees.
+    void Obroc();
     // Stretched: keeps its own size and draws the picture scaled into it (the
     // card description window's picture).
     void UstawRozciaganie(bool tak);
@@ -60,6 +70,11 @@ private:
     bool m_fokusWidoczny = false;
     QImage m_obraz;
     QImage m_pomniejszony; // cached at the current size
+    QByteArray m_ostreBajty;
+    bool m_ostryOdwrocony = false;
+    bool m_ostryGotowy = false; // m_ostry decoded from m_ostreBajty
+    QImage m_ostry;
+    QImage m_ostryNaEkranie; // m_ostry cached at the current size in device pixels
     double m_skala = 1.0;
     bool m_rozciagniety = false;
     QMenu *m_menu;

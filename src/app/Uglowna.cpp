@@ -518,8 +518,11 @@ void TForm1::UstawPozycje(int n)
     // without one).
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
         Obrazki[p]->setVisible(!Obrazki[p]->Obraz().isNull());
-    // A spread the table cannot hold is shown shrunk, every card in sight.
-    m_ulozenie = UlozNaStole(n, AktualnyUklad, Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca);
+    // A spread the table cannot hold is shown shrunk, every card in sight,
+    // fitted by the pictures it really shows.
+    m_obrazyUlozenia = RozmiaryObrazow();
+    m_ulozenie = UlozNaStole(n, AktualnyUklad, Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca,
+                             m_obrazyUlozenia);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
         Obrazki[p]->UstawSkale(m_ulozenie.skala);
         Obrazki[p]->move(m_miejsca[p]);
@@ -541,8 +544,29 @@ void TForm1::UstawEtykiety()
             e->setFixedHeight(wysokosc);
             e->adjustSize();
         }
-        e->move(Obrazki[p]->pos() + d);
+        // Under a picture larger than the frame the number moves down with its
+        // edge, also where the card is still to come.
+        const QSize obraz = WSkali(m_obrazyUlozenia[p], m_ulozenie.skala);
+        const QPoint podObrazem = PrzesuniecieEtykietyKarty(m_ulozenie, obraz) - m_ulozenie.przesuniecieEtykiety;
+        e->move(Obrazki[p]->pos() + d + podObrazem);
     }
+}
+
+std::array<QSize, LiczbaPozycjiStolu + 1> TForm1::RozmiaryObrazow() const
+{
+    std::array<QSize, LiczbaPozycjiStolu + 1> r{};
+    QSize najwiekszy;
+    const int n = std::clamp(LiczbaKart(AktualnyUklad), 0, int(LiczbaPozycjiStolu));
+    for (int p = 1; p <= n; ++p) {
+        r[p] = Obrazki[p]->Obraz().size();
+        najwiekszy = najwiekszy.expandedTo(r[p]);
+    }
+    if (najwiekszy.isEmpty())
+        najwiekszy = RozmiarRamki(SzerokoscEkranu());
+    for (int p = 1; p <= n; ++p)
+        if (r[p].isEmpty())
+            r[p] = najwiekszy;
+    return r;
 }
 
 void TForm1::PokazRamki()

@@ -160,6 +160,10 @@ public:
     QSize RozmiarStolu() const;
     void UstawPozycje(int n);
     void UstawEtykiety();
+    // Sizes of the pictures the spread shows, at full size; a position still
+    // waiting for its card is taken to be as large as the largest shown (the
+    // frame while none is).
+    std::array<QSize, LiczbaPozycjiStolu + 1> RozmiaryObrazow() const;
     void PokazRamki();
     void PodswietlRamke(int k);
     void UkryjRamki();
@@ -245,6 +249,7 @@ private:
     std::array<QPoint, LiczbaPozycjiStolu + 1> m_miejsca{};        // top-left corners of the card images
     UlozenieNaStole m_ulozenie;                                    // the scale the spread is shown at
     std::array<QSize, LiczbaPozycjiStolu + 1> m_etykietyNaPelno{}; // number labels at full size
+    std::array<QSize, LiczbaPozycjiStolu + 1> m_obrazyUlozenia{};  // picture sizes the spread was fitted to
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;

@@ -28,9 +28,11 @@ struct Strona
     double u = 1;        // device pixels per layout unit
     double wysokosc = 0; // printable height (inside the margins)
     double stopka = 0;   // top of the footer band
+    double legenda = 0;  // room the legend of names takes above the text on page 1
 
-    explicit Strona(QPrinter &drukarka)
+    Strona(QPrinter &drukarka, const Raport &r)
     {
+        legenda = r.elementy.wysokoscLegendy;
         u = drukarka.resolution() / JednostkiNaCal;
         wysokosc = drukarka.pageLayout().paintRectPixels(drukarka.resolution()).height();
         stopka = wysokosc - WysokoscStopki * u;
@@ -38,7 +40,7 @@ struct Strona
     double gornaKrawedzTekstu(int strona) const
     {
         // Page 1 carries the title band; later pages continue at the top.
-        return strona == 0 ? (WysokoscTytulu + TekstGora) * u : 0.0;
+        return strona == 0 ? (WysokoscTytulu + TekstGora + legenda) * u : 0.0;
     }
 };
 
@@ -140,6 +142,17 @@ std::vector<Kawalek> Podziel(QTextDocument *doc, const Strona &s)
     return strony;
 }
 
+// Each laid-out line on its own: the label was wrapped as measured.
+void RysujEtykiete(QPainter &p, const EtykietaWydruku &et, QPointF pasmo, double u)
+{
+    const int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+    const double h = WysokoscWiersza(RozmiarEtykiety);
+    for (int i = 0; i < et.wiersze.size(); ++i)
+        p.drawText(
+            QRectF((pasmo.x() + et.obszar.x()) * u, (pasmo.y() + et.obszar.y() + i * h) * u, SzerokoscPasma * u, h * u),
+            flagi, et.wiersze.at(i));
+}
+
 void RysujPasmoTytulu(QPainter &p, const Raport &r, const Strona &s)
 {
     const double u = s.u;
@@ -152,25 +165,18 @@ void RysujPasmoTytulu(QPainter &p, const Raport &r, const Strona &s)
     for (int n = 1; n <= 15; ++n) {
         const ObrazWydruku &o = e.ObrazyWydruku[size_t(n)];
         const QImage &obraz = r.obrazy[size_t(n)];
-        if (o.widoczny && !obraz.isNull())
-            p.drawImage(QRectF(o.miejsce.x() * u, o.miejsce.y() * u, SzerokoscObrazu * u, WysokoscObrazu * u), obraz);
-    }
-    const int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
-    for (int n = 1; n <= 15; ++n) {
-        for (const EtykietaWydruku *et : {&e.NazwyWydruku[size_t(n)], &e.NumeryWydruku[size_t(n)]}) {
-            if (et->tekst.isEmpty())
-                continue;
-            p.setFont(CzcionkaArial(et->punkty));
-            // Each laid-out line on its own: the label was wrapped as measured.
-            const QStringList wiersze = et->wiersze.isEmpty() ? QStringList{et->tekst} : et->wiersze;
-            const double h = wiersze.size() > 1 ? et->obszar.height() / wiersze.size() : WysokoscWiersza(et->punkty);
-            const QPointF gora =
-                et->obszar.isNull() && et->wiersze.isEmpty() ? QPointF(et->miejsce) : et->obszar.topLeft();
-            for (int i = 0; i < wiersze.size(); ++i)
-                p.drawText(QRectF(gora.x() * u, (gora.y() + i * h) * u, SzerokoscPasma * u, h * u), flagi,
-                           wiersze.at(i));
+        if (o.widoczny && !obraz.isNull()) {
+            const QRectF k = o.obszar();
+            p.drawImage(QRectF(k.x() * u, k.y() * u, k.width() * u, k.height() * u), obraz);
         }
     }
+    p.setFont(CzcionkaArial(RozmiarEtykiety));
+    for (int n = 1; n <= 15; ++n)
+        for (const EtykietaWydruku *et : {&e.NazwyWydruku[size_t(n)], &e.NumeryWydruku[size_t(n)]})
+            RysujEtykiete(p, *et, QPointF(0, 0), u);
+    // The legend stands at the top of the interpretation band.
+    for (const EtykietaWydruku &et : e.legenda)
+        RysujEtykiete(p, et, QPointF(0, WysokoscTytulu), u);
 }
 
 void RysujStopke(QPainter &p, const Raport &r, const Strona &s, int numer)
@@ -247,7 +253,7 @@ int PoliczStrony(QPrinter &drukarka, Raport &r)
 {
     if (r.tekst)
         UlozNa(*r.tekst, drukarka);
-    return int(Podziel(r.tekst, Strona(drukarka)).size());
+    return int(Podziel(r.tekst, Strona(drukarka, r)).size());
 }
 
 int DrukujRaport(QPrinter &drukarka, Raport &r)
@@ -255,7 +261,7 @@ int DrukujRaport(QPrinter &drukarka, Raport &r)
     UstawStrone(drukarka);
     if (r.tekst)
         UlozNa(*r.tekst, drukarka);
-    const Strona s(drukarka);
+    const Strona s(drukarka, r);
     const std::vector<Kawalek> kawalki = Podziel(r.tekst, s);
     const int wszystkie = int(kawalki.size());
     // The footer counts the pages this printout really has.

@@ -10,8 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <functional>
-
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -93,17 +92,17 @@ QFontMetricsF Miara(double punkty, bool gruba)
 }
 
 // Words of tekst in lines no wider than szerokosc; empty when a word is wider.
-QStringList Zawin(const QString &tekst, double szerokosc, double punkty)
+QStringList Zawin(const QString &tekst, double szerokosc)
 {
     QStringList wiersze;
     QString biezacy;
     for (const QString &slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString dluzszy = biezacy.isEmpty() ? slowo : biezacy + QLatin1Char(' ') + slowo;
-        if (SzerokoscTekstu(dluzszy, punkty) <= szerokosc) {
+        if (SzerokoscTekstu(dluzszy, RozmiarEtykiety) <= szerokosc) {
             biezacy = dluzszy;
             continue;
         }
-        if (biezacy.isEmpty() || SzerokoscTekstu(slowo, punkty) > szerokosc)
+        if (biezacy.isEmpty() || SzerokoscTekstu(slowo, RozmiarEtykiety) > szerokosc)
             return {};
         wiersze << biezacy;
         biezacy = slowo;
@@ -113,139 +112,217 @@ QStringList Zawin(const QString &tekst, double szerokosc, double punkty)
     return wiersze;
 }
 
-// Room kept between the ink of a name and anything else, across and down.
-constexpr double OdstepPoziomy = OdstepEtykiet;
-constexpr double OdstepPionowy = 0.5;
-
-bool Nachodzi(const QRectF &a, const QRectF &b)
+double NajszerszyWiersz(const QStringList &wiersze)
 {
-    return a.adjusted(-OdstepPoziomy, -OdstepPionowy, OdstepPoziomy, OdstepPionowy).intersects(b);
+    double w = 0;
+    for (const QString &wiersz : wiersze)
+        w = qMax(w, SzerokoscTekstu(wiersz, RozmiarEtykiety));
+    return w;
 }
 
-// Ink of lines of text set from gora down, each line h high, starting at x.
-std::vector<QRectF> Tusz(const QStringList &wiersze, double x, double gora, double punkty)
+// Boxes of lines set from gora down at x, one line height apart.
+std::vector<QRectF> Wiersze(const QStringList &wiersze, double x, double gora)
 {
-    const QFontMetricsF m = Miara(punkty, false);
-    const double h = m.height() / PikseleNaJednostke;
+    const double h = WysokoscWiersza(RozmiarEtykiety);
     std::vector<QRectF> wynik;
-    for (int i = 0; i < wiersze.size(); ++i) {
-        const QRectF t = m.tightBoundingRect(wiersze.at(i));
-        if (t.isEmpty())
-            continue;
-        const double linia = gora + i * h + m.ascent() / PikseleNaJednostke;
-        wynik.emplace_back(x + t.x() / PikseleNaJednostke, linia + t.y() / PikseleNaJednostke,
-                           t.width() / PikseleNaJednostke, t.height() / PikseleNaJednostke);
-    }
+    for (int i = 0; i < wiersze.size(); ++i)
+        wynik.emplace_back(x, gora + i * h, SzerokoscTekstu(wiersze.at(i), RozmiarEtykiety), h);
     return wynik;
 }
 
-// Lays the names of positions 1..liczba out: each keeps the place where its
-// last line starts and takes the room to its right and above that no picture,
-// number, title or other name inks, wrapping words there; only a name that
-// cannot fit at the label size even wrapped is set smaller.
-void UlozNazwy(ElementyWydruku &e, int liczba, int n)
+void Ustaw(EtykietaWydruku &e, const QStringList &wiersze, double x, double gora, MiejsceNazwy gdzie)
 {
-    std::vector<QRectF> przeszkody;
-    {
-        const QFontMetricsF m = Miara(RozmiarTytulu, true);
-        const QString tytul = TytulUkladu(n);
-        const QRectF t = m.tightBoundingRect(tytul);
-        const double x = (SzerokoscPasma - m.horizontalAdvance(tytul) / PikseleNaJednostke) / 2;
-        przeszkody.emplace_back(x + t.x() / PikseleNaJednostke, (m.ascent() + t.y()) / PikseleNaJednostke,
-                                t.width() / PikseleNaJednostke, t.height() / PikseleNaJednostke);
-    }
-    const double h6 = WysokoscWiersza(RozmiarEtykiety);
-    for (int p = 1; p <= liczba; ++p) {
-        const QPointF o = e.ObrazyWydruku[size_t(p)].miejsce;
-        przeszkody.emplace_back(o.x(), o.y(), SzerokoscObrazu, WysokoscObrazu);
-        EtykietaWydruku &numer = e.NumeryWydruku[size_t(p)];
-        numer.wiersze = QStringList{numer.tekst};
-        numer.obszar = QRectF(numer.miejsce, QSizeF(SzerokoscTekstu(numer.tekst, RozmiarEtykiety), h6));
-        for (const QRectF &r : Tusz(numer.wiersze, numer.miejsce.x(), numer.miejsce.y(), RozmiarEtykiety))
-            przeszkody.push_back(r);
-    }
-    // Room kept for each name's one line over its own card until it is laid out.
-    const QFontMetricsF m6 = Miara(RozmiarEtykiety, false);
-    const double wersaliki = m6.capHeight() / PikseleNaJednostke;
-    const double podDolem = m6.descent() / PikseleNaJednostke;
-    const double nadLinia = m6.ascent() / PikseleNaJednostke;
-    std::vector<QRectF> zarezerwowane(size_t(liczba) + 1);
-    for (int p = 1; p <= liczba; ++p) {
-        const QPointF m = e.NazwyWydruku[size_t(p)].miejsce;
-        zarezerwowane[size_t(p)] = QRectF(m.x(), m.y() + nadLinia - wersaliki, SzerokoscObrazu, wersaliki + podDolem);
-    }
-    auto inne = [&](int p, const std::function<void(const QRectF &)> &f) {
-        for (const QRectF &x : przeszkody)
-            f(x);
-        for (int q = 1; q <= liczba; ++q)
-            if (q != p && !zarezerwowane[size_t(q)].isNull())
-                f(zarezerwowane[size_t(q)]);
-    };
-    auto wolne = [&](const std::vector<QRectF> &tusz, int p) {
-        bool ok = true;
-        for (const QRectF &r : tusz) {
-            if (r.left() < 0 || r.right() > SzerokoscPasma || r.top() < 0)
-                return false;
-            inne(p, [&](const QRectF &x) { ok = ok && !Nachodzi(r, x); });
-        }
-        return ok;
-    };
-    // How far to the right of x a label whose ink spans [gora, dol] may run.
-    auto szerokosc = [&](double x, double gora, double dol, int p) {
-        double prawa = SzerokoscPasma;
-        inne(p, [&](const QRectF &r) {
-            if (r.bottom() + OdstepPionowy > gora && r.top() - OdstepPionowy < dol && r.left() > x)
-                prawa = qMin(prawa, r.left() - OdstepPoziomy);
-        });
-        return prawa - x;
-    };
+    e.wiersze = wiersze;
+    e.obszar = QRectF(x, gora, NajszerszyWiersz(wiersze), wiersze.size() * WysokoscWiersza(RozmiarEtykiety));
+    e.gdzie = gdzie;
+}
 
-    for (int p = 1; p <= liczba; ++p) {
-        EtykietaWydruku &nazwa = e.NazwyWydruku[size_t(p)];
-        const QPointF m = nazwa.miejsce;
-        bool ulozona = nazwa.tekst.trimmed().isEmpty();
-        if (ulozona) {
-            nazwa.wiersze.clear();
-            nazwa.obszar = QRectF(m, QSizeF(0, 0));
+// A name's possible places: its lines and where they start.
+struct Propozycja
+{
+    QStringList wiersze;
+    double x = 0;
+    double gora = 0;
+};
+
+// What a name must keep clear of, and whose it is (0: nobody's).
+struct Przeszkoda
+{
+    QRectF r;
+    int karta = 0;
+    bool obraz = false;
+};
+
+class Pasmo
+{
+public:
+    Pasmo(const QString &tytul, const std::vector<QRect> &obrazy, ElementyWydruku &e) : obrazy(obrazy), e(e)
+    {
+        const double h = WysokoscWiersza(RozmiarTytulu, true);
+        const double w = SzerokoscTekstu(tytul, RozmiarTytulu, true);
+        przeszkody.push_back({QRectF((SzerokoscPasma - w) / 2, 0, w, h)});
+        for (int p = 1; p <= int(obrazy.size()); ++p) {
+            przeszkody.push_back({QRectF(obrazy[size_t(p - 1)]), p, true});
+            for (const QRectF &r : WierszeEtykiety(e.NumeryWydruku[size_t(p)]))
+                przeszkody.push_back({r});
         }
-        std::vector<QRectF> tusz;
-        for (double punkty = RozmiarEtykiety; !ulozona && punkty >= 4 - 1e-9; punkty -= 0.5) {
-            const double h = WysokoscWiersza(punkty);
-            const double ostatniWiersz = m.y() + h6 - h; // smaller text keeps its foot
-            const double dol = ostatniWiersz + h;
-            for (int k = 1; k <= 4 && !ulozona; ++k) {
-                const double gora = ostatniWiersz - (k - 1) * h;
-                const QStringList wiersze = Zawin(nazwa.tekst, szerokosc(m.x(), gora, dol, p), punkty);
-                if (wiersze.isEmpty() || wiersze.size() > k)
-                    continue;
-                const double poczatek = ostatniWiersz - (wiersze.size() - 1) * h;
-                tusz = Tusz(wiersze, m.x(), poczatek, punkty);
-                if (!wolne(tusz, p))
-                    continue;
-                double w = 0;
-                for (const QString &wiersz : wiersze)
-                    w = qMax(w, SzerokoscTekstu(wiersz, punkty));
-                nazwa.wiersze = wiersze;
-                nazwa.punkty = punkty;
-                nazwa.obszar = QRectF(m.x(), poczatek, w, wiersze.size() * h);
-                ulozona = true;
+    }
+
+    // The lines keep inside the band and clear of everything but their own picture,
+    // which they only must not cover.
+    bool wolne(const std::vector<QRectF> &wiersze, int p) const
+    {
+        for (const QRectF &r : wiersze) {
+            if (r.left() < 0 || r.right() > SzerokoscPasma || r.top() < 0 || r.bottom() > WysokoscTytulu)
+                return false;
+            const QRectF zOdstepem = r.adjusted(-OdstepEtykiet, -OdstepEtykiet, OdstepEtykiet, OdstepEtykiet);
+            for (const Przeszkoda &x : przeszkody) {
+                if (x.karta == p && x.obraz ? r.intersects(x.r) : zOdstepem.intersects(x.r))
+                    return false;
             }
         }
-        if (!ulozona) {
-            // Nothing fits: the smallest size on one line, cut to its card's room.
-            const double punkty = 4;
-            const double h = WysokoscWiersza(punkty);
-            const double w = qMax(0.0, szerokosc(m.x(), m.y() + h6 - h, m.y() + h6, p));
-            const QString krotki = Miara(punkty, false).elidedText(nazwa.tekst, Qt::ElideRight, w * PikseleNaJednostke);
-            nazwa.wiersze = QStringList{krotki};
-            nazwa.punkty = punkty;
-            nazwa.obszar = QRectF(m.x(), m.y() + h6 - h, SzerokoscTekstu(krotki, punkty), h);
-            tusz = Tusz(nazwa.wiersze, m.x(), m.y() + h6 - h, punkty);
-        }
-        zarezerwowane[size_t(p)] = QRectF();
-        for (const QRectF &r : tusz)
-            przeszkody.push_back(r);
+        return true;
     }
+
+    bool wolne(const Propozycja &m, int p) const
+    {
+        return !m.wiersze.isEmpty() && wolne(Wiersze(m.wiersze, m.x, m.gora), p);
+    }
+
+    // Right edge of the nearest thing left of x, and left edge of the nearest
+    // right of it, among those that reach into [gora, dol]; the band's edges
+    // where there is nothing. Only pictures count when tylkoObrazy.
+    std::pair<double, double> sasiedzi(int p, double lewa, double prawa, double gora, double dol,
+                                       bool tylkoObrazy) const
+    {
+        double l = 0, r = SzerokoscPasma;
+        for (const Przeszkoda &x : przeszkody) {
+            if ((tylkoObrazy && !x.obraz) || (x.obraz && x.karta == p))
+                continue;
+            if (x.r.bottom() <= gora || x.r.top() >= dol)
+                continue;
+            if (x.r.right() <= lewa)
+                l = qMax(l, x.r.right());
+            if (x.r.left() >= prawa)
+                r = qMin(r, x.r.left());
+        }
+        return {l, r};
+    }
+
+    // Over the card, its last line where the template puts the name: from the
+    // card's left edge, or centred over the card when that takes fewer lines.
+    bool nadKarta(int p)
+    {
+        EtykietaWydruku &nazwa = e.NazwyWydruku[size_t(p)];
+        const QRectF k(obrazy[size_t(p - 1)]);
+        const double h = WysokoscWiersza(RozmiarEtykiety);
+        const auto [l, r] = sasiedzi(p, k.left(), k.right(), k.top() - 4 * h, k.bottom(), true);
+        const double lewa = qMax(0.0, k.left() - (k.left() - l) / 2);
+        const double prawa = qMin(double(SzerokoscPasma), k.right() + (r - k.right()) / 2);
+        const double ostatni = nazwa.miejsce.y();
+        std::vector<Propozycja> propozycje;
+        for (const double szerokosc : {prawa - k.left(), prawa - lewa}) {
+            Propozycja m;
+            m.wiersze = Zawin(nazwa.tekst, szerokosc);
+            if (m.wiersze.isEmpty())
+                continue;
+            const double w = NajszerszyWiersz(m.wiersze);
+            m.x = szerokosc == prawa - k.left() ? k.left() : qBound(lewa, k.center().x() - w / 2, prawa - w);
+            m.gora = ostatni - (m.wiersze.size() - 1) * h;
+            propozycje.push_back(m);
+        }
+        return wybierz(p, propozycje, MiejsceNazwy::NadKarta);
+    }
+
+    // Beside the card, from its top down: on the right, else on the left.
+    bool obokKarty(int p)
+    {
+        const QRectF k(obrazy[size_t(p - 1)]);
+        const QString &tekst = e.NazwyWydruku[size_t(p)].tekst;
+        const auto [l, r] =
+            sasiedzi(p, k.left(), k.right(), k.top() - OdstepEtykiet, k.bottom() + OdstepEtykiet, false);
+        std::vector<Propozycja> propozycje;
+        Propozycja prawa;
+        prawa.x = k.right() + OdstepEtykiet;
+        prawa.wiersze = Zawin(tekst, r - OdstepEtykiet - prawa.x);
+        prawa.gora = k.top();
+        propozycje.push_back(prawa);
+        Propozycja lewa;
+        lewa.wiersze = Zawin(tekst, k.left() - OdstepEtykiet - (l + OdstepEtykiet));
+        lewa.x = k.left() - OdstepEtykiet - NajszerszyWiersz(lewa.wiersze);
+        lewa.gora = k.top();
+        propozycje.push_back(lewa);
+        return wybierz(p, propozycje, MiejsceNazwy::ObokKarty);
+    }
+
+    // Until it is laid out, a name keeps one line of its room over its card.
+    void zarezerwuj(int p)
+    {
+        const EtykietaWydruku &nazwa = e.NazwyWydruku[size_t(p)];
+        const double w = qMin(SzerokoscTekstu(nazwa.tekst, RozmiarEtykiety), double(obrazy[size_t(p - 1)].width()));
+        przeszkody.push_back({QRectF(nazwa.miejsce, QSizeF(w, WysokoscWiersza(RozmiarEtykiety))), -p});
+    }
+    void zwolnij(int p)
+    {
+        std::erase_if(przeszkody, [p](const Przeszkoda &x) { return x.karta == -p; });
+    }
+
+private:
+    // The free proposal with the fewest lines, the earlier one on a tie.
+    bool wybierz(int p, const std::vector<Propozycja> &propozycje, MiejsceNazwy gdzie)
+    {
+        zwolnij(p);
+        const Propozycja *najlepsza = nullptr;
+        for (const Propozycja &m : propozycje)
+            if (wolne(m, p) && (!najlepsza || m.wiersze.size() < najlepsza->wiersze.size()))
+                najlepsza = &m;
+        if (!najlepsza)
+            return false;
+        Ustaw(e.NazwyWydruku[size_t(p)], najlepsza->wiersze, najlepsza->x, najlepsza->gora, gdzie);
+        for (const QRectF &r : WierszeEtykiety(e.NazwyWydruku[size_t(p)]))
+            przeszkody.push_back({r, p});
+        return true;
+    }
+
+    const std::vector<QRect> &obrazy;
+    ElementyWydruku &e;
+    std::vector<Przeszkoda> przeszkody;
+};
+
+// Every name of the spread, "p. name", in as many columns as the widest
+// allows, filled down first; a name wider than the text wraps.
+void UlozLegende(ElementyWydruku &e, int liczba)
+{
+    const double h = WysokoscWiersza(RozmiarEtykiety);
+    const double miedzyKolumnami = 4 * OdstepEtykiet;
+    QStringList wpisy;
+    for (int p = 1; p <= liczba; ++p)
+        if (!e.NazwyWydruku[size_t(p)].tekst.trimmed().isEmpty())
+            wpisy << QStringLiteral("%1. %2").arg(p).arg(e.NazwyWydruku[size_t(p)].tekst.trimmed());
+    if (wpisy.isEmpty())
+        return;
+    const double najszerszy = NajszerszyWiersz(wpisy);
+    const int kolumny =
+        std::clamp(int((TekstSzerokosc + miedzyKolumnami) / (najszerszy + miedzyKolumnami)), 1, int(wpisy.size()));
+    const int wierszy = (int(wpisy.size()) + kolumny - 1) / kolumny;
+    const double szerokoscKolumny = qMin(double(TekstSzerokosc), najszerszy);
+    std::vector<double> dolKolumny(size_t(kolumny), TekstGora);
+    for (int i = 0; i < wpisy.size(); ++i) {
+        const int k = i / wierszy;
+        EtykietaWydruku wpis;
+        wpis.tekst = wpisy.at(i);
+        QStringList wiersze = Zawin(wpis.tekst, szerokoscKolumny);
+        if (wiersze.isEmpty())
+            wiersze = QStringList{wpis.tekst};
+        const double x = TekstLewo + k * (szerokoscKolumny + miedzyKolumnami);
+        Ustaw(wpis, wiersze, x, dolKolumny[size_t(k)], MiejsceNazwy::WLegendzie);
+        wpis.miejsce = wpis.obszar.topLeft().toPoint();
+        // Entries, like names on the band, keep their distance from one another.
+        dolKolumny[size_t(k)] += wiersze.size() * h + OdstepEtykiet;
+        e.legenda.push_back(wpis);
+    }
+    e.wysokoscLegendy =
+        *std::max_element(dolKolumny.begin(), dolKolumny.end()) - OdstepEtykiet - TekstGora + LegendaPonizejTekstu;
 }
 
 void WstawPustyPrzed(QTextDocument &doc, int nr)
@@ -296,9 +373,9 @@ QString TytulUkladu(int n)
     return QStringLiteral("Rozkład \"") + NazwaUkladu(n) + QLatin1Char('"');
 }
 
-std::vector<QRectF> TuszEtykiety(const EtykietaWydruku &e)
+std::vector<QRectF> WierszeEtykiety(const EtykietaWydruku &e)
 {
-    return Tusz(e.wiersze, e.obszar.x(), e.obszar.y(), e.punkty);
+    return Wiersze(e.wiersze, e.obszar.x(), e.obszar.y());
 }
 
 QPoint MiejsceObrazu(int n, int p)
@@ -313,17 +390,56 @@ QPoint MiejsceObrazu(int n, int p)
 
 ElementyWydruku UstawWydruk(int n, const std::array<QString, 16> &nazwyKart)
 {
-    ElementyWydruku e; // every position starts empty, its picture at (10, 30)
+    std::vector<QRect> obrazy;
     const int liczba = qBound(0, LiczbaKart(n), 15);
+    for (int p = 1; p <= liczba; ++p)
+        obrazy.emplace_back(MiejsceObrazu(n, p), QSize(SzerokoscObrazu, WysokoscObrazu));
+    return UlozPasmoTytulu(TytulUkladu(n), obrazy, nazwyKart);
+}
+
+ElementyWydruku UlozPasmoTytulu(const QString &tytul, const std::vector<QRect> &obrazy,
+                                const std::array<QString, 16> &nazwyKart)
+{
+    ElementyWydruku e; // every position starts empty, its picture at (10, 30)
+    const int liczba = qBound(0, int(obrazy.size()), 15);
     for (int p = 1; p <= liczba; ++p) {
-        const QPoint obraz = MiejsceObrazu(n, p);
-        e.ObrazyWydruku[p] = {obraz, true};
+        const QRect &k = obrazy[size_t(p - 1)];
+        e.ObrazyWydruku[p] = {k.topLeft(), true, k.size()};
         e.NazwyWydruku[p].tekst = nazwyKart[size_t(p)];
-        e.NazwyWydruku[p].miejsce = obraz - QPoint(0, NazwaNadObrazem);
-        e.NumeryWydruku[p].tekst = QString::number(p);
-        e.NumeryWydruku[p].miejsce = obraz + QPoint(NumerOdLewej, NumerPodObrazem);
+        e.NazwyWydruku[p].miejsce = k.topLeft() - QPoint(0, NazwaNadObrazem);
+        EtykietaWydruku &numer = e.NumeryWydruku[p];
+        numer.tekst = QString::number(p);
+        numer.miejsce = k.topLeft() + QPoint((k.width() + 1) / 2, k.height());
+        Ustaw(numer, QStringList{numer.tekst}, numer.miejsce.x(), numer.miejsce.y(), MiejsceNazwy::NadKarta);
     }
-    UlozNazwy(e, liczba, n);
+    std::vector<QRect> pasmo(obrazy.begin(), obrazy.begin() + liczba);
+    Pasmo uklad(tytul, pasmo, e);
+    auto pusta = [&](int p) { return e.NazwyWydruku[size_t(p)].tekst.trimmed().isEmpty(); };
+    // A card lying across one drawn before it covers that card's top.
+    auto wPoprzek = [&](int p) {
+        for (int q = 1; q < p; ++q)
+            if (pasmo[size_t(p - 1)].intersects(pasmo[size_t(q - 1)]))
+                return true;
+        return false;
+    };
+    for (int p = 1; p <= liczba; ++p)
+        if (!pusta(p) && !wPoprzek(p))
+            uklad.zarezerwuj(p);
+    std::vector<int> bezMiejsca;
+    for (int p = 1; p <= liczba; ++p)
+        if (!pusta(p) && (wPoprzek(p) || !uklad.nadKarta(p)))
+            bezMiejsca.push_back(p);
+    bool wszystkie = true;
+    for (const int p : bezMiejsca)
+        uklad.zwolnij(p);
+    for (const int p : bezMiejsca)
+        wszystkie = uklad.obokKarty(p) && wszystkie;
+    for (int p = 1; p <= liczba; ++p)
+        if (pusta(p) || !wszystkie)
+            Ustaw(e.NazwyWydruku[size_t(p)], {}, e.NazwyWydruku[size_t(p)].miejsce.x(),
+                  e.NazwyWydruku[size_t(p)].miejsce.y(), wszystkie ? MiejsceNazwy::NadKarta : MiejsceNazwy::WLegendzie);
+    if (!wszystkie)
+        UlozLegende(e, liczba);
     return e;
 }
 

@@ -25,12 +25,13 @@ constexpr int NumerOdLewej = 25;    // number label left, from the picture left
 constexpr int TekstLewo = 5;        // interpretation, within the detail band
 constexpr int TekstGora = 16;
 constexpr int TekstSzerokosc = 422;
-constexpr int StopkaGora = 4;         // footer labels, within the footer band
-constexpr int StronaKoniec = 415;     // "Strona N" ends here
-constexpr int ZnakStronLewo = 416;    // page total mark starts here
-constexpr double RozmiarEtykiety = 6; // Arial points of names and numbers
-constexpr double RozmiarTytulu = 14;  // Arial bold points of the title
-constexpr double OdstepEtykiet = 1.5; // least room between a name and anything else
+constexpr int StopkaGora = 4;                           // footer labels, within the footer band
+constexpr int StronaKoniec = 415;                       // "Strona N" ends here
+constexpr int ZnakStronLewo = 416;                      // page total mark starts here
+constexpr double RozmiarEtykiety = 6;                   // Arial points of names and numbers
+constexpr double RozmiarTytulu = 14;                    // Arial bold points of the title
+constexpr double OdstepEtykiet = JednostkiNaCal / 25.4; // 1 mm: least room between a label and anything else
+constexpr double LegendaPonizejTekstu = 6;              // room between the legend and the interpretation under it
 
 // The fonts of the title band, unhinted so that they measure alike on every device.
 QFont CzcionkaEtykiety(double punkty, bool gruba = false);
@@ -49,18 +50,30 @@ struct ObrazWydruku
 {
     QPoint miejsce{10, 30};
     bool widoczny = false;
+    QSize rozmiar{SzerokoscObrazu, WysokoscObrazu};
+    QRectF obszar() const { return QRectF(miejsce, rozmiar); }
 };
 
+// Where a name went: over its card as the template has it, beside its card,
+// or into the spread's legend (nothing of it in the title band then).
+enum class MiejsceNazwy
+{
+    NadKarta,
+    ObokKarty,
+    WLegendzie
+};
+
+// Labels print at the label size, always: a name that has no room wraps or
+// moves, it never shrinks.
 struct EtykietaWydruku
 {
     QString tekst;
-    QPoint miejsce; // the label's place; a name's last line starts here
-    // Where the text prints, sized to it (units), the lines it wraps into and
-    // the font size in points. A name wraps, and only when it must shrinks,
-    // to stay within the room its card has.
+    QPoint miejsce; // the label's place in the template; a name's last line starts here
+    // Where the text prints (units, its lines' boxes together) and the lines
+    // it wraps into, left-aligned, one line height apart.
     QRectF obszar;
     QStringList wiersze;
-    double punkty = RozmiarEtykiety;
+    MiejsceNazwy gdzie = MiejsceNazwy::NadKarta;
 };
 
 // The title band's element tables, indexed by position 1..15 (entry 0 unused).
@@ -69,14 +82,31 @@ struct ElementyWydruku
     std::array<ObrazWydruku, 16> ObrazyWydruku;
     std::array<EtykietaWydruku, 16> NazwyWydruku;
     std::array<EtykietaWydruku, 16> NumeryWydruku;
+    // When some name has no room at its card: every name of the spread,
+    // "p. name", at the top of the interpretation band; places are relative
+    // to that band's top-left corner. The numbers stay under the cards.
+    std::vector<EtykietaWydruku> legenda;
+    // Units the interpretation moves down to make room for the legend.
+    double wysokoscLegendy = 0;
 };
 
-// The ink of a laid-out label, one rectangle a line (units).
-std::vector<QRectF> TuszEtykiety(const EtykietaWydruku &e);
+// The boxes of a laid-out label's lines (units): advance wide, line high.
+std::vector<QRectF> WierszeEtykiety(const EtykietaWydruku &e);
 
 // Lays the title band out afresh for spread n: every position is reset, then
 // positions 1..LiczbaKart(n) get their place, name (nazwyKart[p]) and number.
 ElementyWydruku UstawWydruk(int n, const std::array<QString, 16> &nazwyKart);
+
+// The same for any arrangement: obrazy[p - 1] is the box of picture p in the
+// title band (its size may differ from the standard one, boxes may overlap),
+// tytul the title centred at the top. Every name keeps at least OdstepEtykiet
+// from the title, every other name, every number and every other card's
+// picture. A name goes over its card, wrapped at word boundaries within its
+// card's width and half the gap to each neighbour; where that has no room,
+// beside its card; where that has none either, all names of the spread go
+// into the legend. A card lying across another always has its name moved.
+ElementyWydruku UlozPasmoTytulu(const QString &tytul, const std::vector<QRect> &obrazy,
+                                const std::array<QString, 16> &nazwyKart);
 
 // The page total mark: rzeczywisteStrony, the pages the printout really takes;
 // only while that is unknown (0) it is guessed from the number of laid-out

@@ -34,9 +34,25 @@ void TForm1::PokazKarte(int p)
         return;
     KolumnaObrazka = KolumnaObrazkaStolu(SzerokoscEkranu());
     // A card number the deck lacks, or bytes that are no picture, show nothing.
+    // A screen of a higher pixel density also gets the sharp picture, where
+    // the store has one; others never read it.
+    const QByteArray ostry =
+        Obrazki[p]->devicePixelRatioF() > 1 ? m_magazyn->ObrazekOstry(Pozycje[p].NrKarty, AktualnaTalia) : QByteArray();
     Obrazki[p]->UstawObraz(
-        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona));
+        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona),
+        ostry, Pozycje[p].Odwrocona);
     Obrazki[p]->setEnabled(true);
+    // A picture of another size than the spread was fitted to (an imported
+    // deck's) fits it anew, every card and number in sight.
+    if (!Obrazki[p]->Obraz().isNull() && RozmiaryObrazow() != m_obrazyUlozenia) {
+        std::array<bool, LiczbaPozycjiStolu + 1> widoczne{};
+        for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
+            widoczne[q] = Etykiety[q]->isVisible();
+        UstawPozycje(AktualnyUklad);
+        UstawEtykiety();
+        for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
+            Etykiety[q]->setVisible(widoczne[q]);
+    }
     Obrazki[p]->raise();
     Etykiety[p]->raise();
     Panel1->raise();
@@ -68,7 +84,7 @@ void TForm1::OdwrocObrazek(int i)
 {
     if (i < 1 || i > ObrazekOpisu || !Obrazki[i])
         return;
-    Obrazki[i]->UstawObraz(OdwrocObraz(Obrazki[i]->Obraz()));
+    Obrazki[i]->Obroc();
 }
 
 QString TForm1::NazwaZTaliiUstawien(int p) const

@@ -80,15 +80,16 @@ bool zachodza(const QRect &a, const QRect &b)
 }
 
 // Every card and its number inside the table, no card on another.
-bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny, const QSize &karta,
-                   const QPoint &przesuniecie, const std::array<QSize, 16> &etykiety)
+bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny,
+                   const std::array<QSize, 16> &karty, const UlozenieNaStole &u, const std::array<QSize, 16> &etykiety)
 {
     for (int p = 1; p <= liczba; ++p) {
-        const QRect k(lewyGorny[p], karta);
-        if (!wSrodku(stol, k) || !wSrodku(stol, QRect(lewyGorny[p] + przesuniecie, etykiety[p])))
+        const QRect k(lewyGorny[p], karty[p]);
+        if (!wSrodku(stol, k)
+            || !wSrodku(stol, QRect(lewyGorny[p] + PrzesuniecieEtykietyKarty(u, karty[p]), etykiety[p])))
             return false;
         for (int q = p + 1; q <= liczba; ++q)
-            if (zachodza(k, QRect(lewyGorny[q], karta)))
+            if (zachodza(k, QRect(lewyGorny[q], karty[q])))
                 return false;
     }
     return true;
@@ -96,8 +97,15 @@ bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &
 
 }
 
+QPoint PrzesuniecieEtykietyKarty(const UlozenieNaStole &u, QSize obraz)
+{
+    const int w = std::max(0, obraz.width() - u.karta.width()), h = std::max(0, obraz.height() - u.karta.height());
+    return u.przesuniecieEtykiety + QPoint(w / 2, h);
+}
+
 UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscEkranu,
-                            const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny)
+                            const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny,
+                            const std::array<QSize, 16> &obrazy)
 {
     UlozenieNaStole u;
     u.karta = RozmiarRamki(szerokoscEkranu);
@@ -107,14 +115,20 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
     const int liczba = LiczbaKart(n);
     if (n != aktualnyUklad || liczba < 1 || stol.width() <= 0 || stol.height() <= 0)
         return u;
-    std::array<QSize, 16> naPelno;
-    for (int p = 1; p <= liczba; ++p)
+    std::array<QSize, 16> naPelno, karty;
+    // How much larger than the frame the largest picture is, across and down.
+    double rx = 1, ry = 1;
+    for (int p = 1; p <= liczba; ++p) {
         naPelno[p] = etykiety[p].expandedTo(QSize(0, 0));
-    if (wszystkoWidac(liczba, stol, lewyGorny, u.karta, u.przesuniecieEtykiety, naPelno))
+        karty[p] = obrazy[p].isEmpty() ? u.karta : obrazy[p];
+        rx = std::max(rx, double(karty[p].width()) / u.karta.width());
+        ry = std::max(ry, double(karty[p].height()) / u.karta.height());
+    }
+    if (wszystkoWidac(liczba, stol, lewyGorny, karty, u, naPelno))
         return u;
 
-    // The spread's own arrangement, before the table's shifts and the clamp:
-    // its cards never overlap.
+    // The spread's own arrangement, before the table's shifts and the clamp,
+    // spread apart by the larger pictures: its cards never overlap.
     const bool szeroki = SzerokiEkran(szerokoscEkranu);
     const double k = szeroki ? 1.4 : 1.0;
     const QPointF d(u.przesuniecieEtykiety);
@@ -122,11 +136,12 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (int p = 1; p <= liczba; ++p) {
         const StalaPozycji s = StalaUkladu(n, p);
-        wzor[p] = QPointF(k * s.L, k * s.T);
+        wzor[p] = QPointF(k * rx * s.L, k * ry * s.T);
+        const QPointF e = wzor[p] + QPointF(PrzesuniecieEtykietyKarty(u, karty[p]));
         x0 = std::min(x0, wzor[p].x());
         y0 = std::min(y0, wzor[p].y());
-        x1 = std::max({x1, wzor[p].x() + u.karta.width(), wzor[p].x() + d.x() + naPelno[p].width()});
-        y1 = std::max({y1, wzor[p].y() + u.karta.height(), wzor[p].y() + d.y() + naPelno[p].height()});
+        x1 = std::max({x1, wzor[p].x() + karty[p].width(), e.x() + naPelno[p].width()});
+        y1 = std::max({y1, wzor[p].y() + karty[p].height(), e.y() + naPelno[p].height()});
     }
     const double szer = x1 - x0, wys = y1 - y0;
 
@@ -138,7 +153,10 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
     // then moved inside the table.
     const double sx = szeroki ? 5 : 0, sy = szeroki ? 20 : 0;
     const double A = ZaokraglijR((stol.height() - 640) / 4.0), B = ZaokraglijR((stol.width() - 900) / 6.0);
-    const double srodekX = k * B - sx + (x0 + x1) / 2, srodekY = k * A - sy + (y0 + y1) / 2;
+    // A spread widened for larger pictures has no computed place: it is centred.
+    const bool rozsuniety = rx > 1 || ry > 1;
+    const double srodekX = rozsuniety ? stol.x() + stol.width() / 2.0 : k * B - sx + (x0 + x1) / 2;
+    const double srodekY = rozsuniety ? stol.y() + stol.height() / 2.0 : k * A - sy + (y0 + y1) / 2;
     const double lewy = std::clamp(srodekX - skala * szer / 2, double(stol.x() + m),
                                    std::max(double(stol.x() + m), stol.x() + stol.width() - m - skala * szer));
     const double gora = std::clamp(srodekY - skala * wys / 2, double(stol.y() + m),

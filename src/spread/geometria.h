@@ -39,6 +39,11 @@ struct UlozenieNaStole
     int wysokoscEtykiety = WysokoscEtykietyStolu;
 };
 
+// Where the number of a card whose picture shows at size obraz stands, from
+// the card's corner: under a picture larger than the frame it moves down (and
+// to the middle) by as much as the picture is larger.
+QPoint PrzesuniecieEtykietyKarty(const UlozenieNaStole &u, QSize obraz);
+
 // UstawPozycjeObliczenia, kept inside the table. stol is the table area in
 // the same coordinates as the corners; etykiety[p] is the size of label p at
 // full size. While every card of the spread and its number lie inside the
@@ -47,5 +52,11 @@ struct UlozenieNaStole
 // own arrangement is shrunk as a whole (places, cards, labels) just enough to
 // fit inside the table with a small margin, kept as near as it can be to where
 // the computed layout lies.
+// obrazy[p] is the size of the picture shown at position p at full size (an
+// imported deck may have larger pictures); empty means the frame's size.
+// Pictures larger than the frame first spread the arrangement apart by as
+// much as they are larger, so that they do not overlap, then the whole is
+// shrunk to the table as above.
 UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscEkranu,
-                            const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny);
+                            const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny,
+                            const std::array<QSize, 16> &obrazy = {});

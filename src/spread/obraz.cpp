@@ -74,8 +74,17 @@ QImage Odczytaj(QIODevice &zrodlo, const QByteArray &poczatek, qint64 rozmiar)
     const bool bmp = poczatek.startsWith("BM");
     if (bmp && !BmpWGranicach(poczatek, rozmiar))
         return QImage();
-    // Imported decks may carry other formats under the same field.
-    QImageReader czytnik(&zrodlo, bmp ? QByteArray("bmp") : QByteArray());
+    // Imported decks may carry other formats under the same field: BMP bytes
+    // go to the BMP decoder, JPEG and PNG (the sharp pictures) straight to
+    // theirs, anything else to the format its content shows.
+    QByteArray format;
+    if (bmp)
+        format = "bmp";
+    else if (poczatek.startsWith("\xff\xd8\xff"))
+        format = "jpeg";
+    else if (poczatek.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "png";
+    QImageReader czytnik(&zrodlo, format);
     czytnik.setAllocationLimit(LimitPamieciObrazuMB);
     if (!bmp) {
         const QSize rozmiarObrazu = czytnik.size();

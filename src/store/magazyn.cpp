@@ -54,6 +54,9 @@ std::unique_ptr<MagazynKart> MagazynKart::Otworz(const QString &folderDanych, QS
     m->hQuery = Zapytanie(b, {"Select Max(ID) from tla"});
     m->qryIkonki = Zapytanie(
         b, {"select obrazekmaly, nrkarty, nazwakarty from kartygraf where numertalii=:par_nr", "order by nrkarty"});
+    if (Schemat::MaKolumneOstra(b))
+        m->QueryOstry =
+            Zapytanie(b, {"select Obrazek2x from kartygraf where NrKarty=:Nrkarty", "and NumerTalii=:Talia"});
     // Preparing every statement now proves the file is a store of ours: a
     // truncated or foreign file fails here, at start-up, with its name.
     try {
@@ -102,7 +105,8 @@ bool MagazynKart::UtworzPusty(const QString &plik, QString *blad)
 
 MagazynKart::~MagazynKart()
 {
-    for (Zapytanie *z : {&Query1, &Query2, &Query3, &QueryOpisKarty, &qryTalia, &FQuery, &hQuery, &qryIkonki})
+    for (Zapytanie *z :
+         {&Query1, &Query2, &Query3, &QueryOpisKarty, &qryTalia, &FQuery, &hQuery, &qryIkonki, &QueryOstry})
         *z = Zapytanie(); // queries must go before their connection
     m_baza.close();
     m_baza = QSqlDatabase();
@@ -114,6 +118,15 @@ QByteArray MagazynKart::ObrazekKarty(int nrKarty, int talia, const QString &kolu
     Query1.UstawParametr(QStringLiteral("Nrkarty"), nrKarty);
     Query1.UstawParametr(QStringLiteral("Talia"), talia);
     return Query1.Pierwszy(kolumna).toByteArray();
+}
+
+QByteArray MagazynKart::ObrazekOstry(int nrKarty, int talia)
+{
+    if (QueryOstry.Tekst().isEmpty())
+        return {};
+    QueryOstry.UstawParametr(QStringLiteral("Nrkarty"), nrKarty);
+    QueryOstry.UstawParametr(QStringLiteral("Talia"), talia);
+    return QueryOstry.Pierwszy(QLatin1String(Schemat::KolumnaOstra)).toByteArray();
 }
 
 QString MagazynKart::ZnaczenieKarty(int nrKarty, bool odwrocona)
@@ -246,6 +259,11 @@ void MagazynKart::ZapiszObrazyKarty(int id, int talia, int nrKarty, const QByteA
     Wykonaj(QStringLiteral("update kartygraf set Obrazek800 = ?, Obrazek1024 = ?, ObrazekBig = ?, ObrazekMaly = ? "
                            "where ID = ? and NumerTalii = ? and NrKarty = ?"),
             {o800, o1024, big, maly, id, talia, nrKarty});
+}
+
+void MagazynKart::ZapiszObrazekOstry(int id, const QByteArray &obraz)
+{
+    Wykonaj(QStringLiteral("update kartygraf set Obrazek2x = ? where ID = ?"), {obraz, id});
 }
 
 void MagazynKart::WstawKoszulke(int talia, const QByteArray &obraz)

@@ -39,9 +39,14 @@ public:
     Zapytanie hQuery;   // Max(ID) of backgrounds
     // Manual arrangement window.
     Zapytanie qryIkonki; // obrazekmaly, nrkarty, nazwakarty of deck par_nr
+    // Drawing at a device pixel ratio above 1; not prepared where the store lacks the column.
+    Zapytanie QueryOstry; // the card's picture at twice the size: Nrkarty, Talia
 
     // --- lookups the windows use (each runs the query above) ---
     QByteArray ObrazekKarty(int nrKarty, int talia, const QString &kolumna);
+    // The card's picture at twice the size of Obrazek1024; empty where the
+    // store has none (imported decks, stores made before the column).
+    QByteArray ObrazekOstry(int nrKarty, int talia);
     QString ZnaczenieKarty(int nrKarty, bool odwrocona);
     QString NazwaKarty(int nrKarty);                                // deck = the one set last
     QString NazwaKarty(int nrKarty, int talia);                     // sets the deck for later lookups
@@ -80,6 +85,7 @@ public:
                     const QByteArray &o800, const QByteArray &o1024, const QByteArray &big, const QByteArray &maly);
     void ZapiszObrazyKarty(int id, int talia, int nrKarty, const QByteArray &o800, const QByteArray &o1024,
                            const QByteArray &big, const QByteArray &maly);
+    void ZapiszObrazekOstry(int id, const QByteArray &obraz);
     void WstawKoszulke(int talia, const QByteArray &obraz);
     void WstawTlo(int id, const QString &nazwa, const QByteArray &tlo, const QByteArray &maleTlo);
 

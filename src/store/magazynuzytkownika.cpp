@@ -167,6 +167,14 @@ public:
                                "Czy2gaOdwrocona, opis) select NrPierwszej, Czy1wszaOdwrocona, NrDrugiej, "
                                "Czy2gaOdwrocona, opis from w.pary"));
 
+        // Sharp pictures came after the first stores: a store without their
+        // column gains it here, with the rest of the update or not at all.
+        if (!Schemat::MaKolumneOstra(m_b))
+            Wykonaj(QStringLiteral("alter table main.kartygraf add column %1 BLOB")
+                        .arg(QLatin1String(Schemat::KolumnaOstra)));
+        const QString ostre = Schemat::MaKolumneOstra(m_b, QStringLiteral("w")) ? QLatin1String(Schemat::KolumnaOstra)
+                                                                                : QStringLiteral("NULL");
+
         QMap<int, int> talie;
         QSqlQuery wt = Wykonaj(QStringLiteral("select NumerTalii, min(NazwaTalii) from w.kartygraf "
                                               "group by NumerTalii order by NumerTalii"));
@@ -191,10 +199,11 @@ public:
             }
             // Card k of deck n has ID 24n + k, as an import would give it.
             Wykonaj(QStringLiteral("insert into main.kartygraf (ID, NrKarty, NumerTalii, NazwaTalii, NazwaKarty, "
-                                   "Obrazek800, Obrazek1024, ObrazekBig, ObrazekMaly) "
+                                   "Obrazek800, Obrazek1024, ObrazekBig, ObrazekMaly, %1) "
                                    "select case when NumerTalii = ? then ID else 24 * ? + NrKarty end, NrKarty, ?, "
-                                   "NazwaTalii, NazwaKarty, Obrazek800, Obrazek1024, ObrazekBig, ObrazekMaly "
-                                   "from w.kartygraf where NumerTalii = ?"),
+                                   "NazwaTalii, NazwaKarty, Obrazek800, Obrazek1024, ObrazekBig, ObrazekMaly, %2 "
+                                   "from w.kartygraf where NumerTalii = ?")
+                        .arg(QLatin1String(Schemat::KolumnaOstra), ostre),
                     {u, u, u, n});
             Wykonaj(QStringLiteral("delete from main.Koszulki where NumerTalii = ?"), {u});
             Wykonaj(QStringLiteral("insert into main.Koszulki (NumerTalii, Koszulka) "

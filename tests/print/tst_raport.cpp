@@ -1,8 +1,11 @@
 #include "print/raport.h"
 #include "spread/interpretacja.h"
+#include "spread/katalog.h"
 #include "spread/pogrubienie.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -121,6 +124,98 @@ struct WydrukPdf
     }
 };
 
+// The card names the program ships to every deck (cards 1 to 22 are dealt),
+// widest first.
+QStringList NazwyKartStore(bool odwrocone)
+{
+    QFile plik(QStringLiteral(LOMI_SOURCE_DIR "/data/runy.tsv"));
+    QStringList nazwy;
+    if (!plik.open(QIODevice::ReadOnly))
+        return nazwy;
+    for (const QString &wiersz : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList pola = wiersz.split(QLatin1Char('\t'));
+        if (pola.size() >= 3 && !wiersz.startsWith(QLatin1Char('#')) && pola.at(0).toInt() >= 1
+            && pola.at(0).toInt() <= 22)
+            nazwy << pola.at(2).trimmed() + (odwrocone ? QStringLiteral(" (Odw.)") : QString());
+    }
+    std::sort(nazwy.begin(), nazwy.end(), [](const QString &a, const QString &b) {
+        return SzerokoscTekstu(a, RozmiarEtykiety) > SzerokoscTekstu(b, RozmiarEtykiety);
+    });
+    return nazwy;
+}
+
+// One word of the PDF's text layer, in points from the page's top-left.
+struct SlowoPdf
+{
+    QString tekst;
+    QRectF r;
+};
+
+// The words of page 1 in the order the PDF draws them.
+std::vector<SlowoPdf> SlowaPdf(const QString &plik)
+{
+    const QString html = Uruchom(Narzedzie(QStringLiteral("pdftotext")),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                  QStringLiteral("UTF-8"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), plik, QStringLiteral("-")});
+    static const QRegularExpression slowo(QStringLiteral(
+        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    std::vector<SlowoPdf> wynik;
+    for (auto it = slowo.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        t.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        wynik.push_back({t, QRectF(x0, y0, m.captured(3).toDouble() - x0, m.captured(4).toDouble() - y0)});
+    }
+    return wynik;
+}
+
+// The pictures placed on page 1 (points from the page's top-left), each with
+// the colour it is filled with. pdftohtml gives whole pixels at three times
+// the size at most: the places are good to a sixth of a point.
+constexpr double PrecyzjaObrazow = 1.0 / 6;
+
+std::vector<std::pair<QRectF, QColor>> ObrazyPdf(const QString &plik, const QString &katalog)
+{
+    const QString wyjscie = katalog + QStringLiteral("/obrazy");
+    Uruchom(Narzedzie(QStringLiteral("pdftohtml")),
+            {QStringLiteral("-xml"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-zoom"), QStringLiteral("3"), plik, wyjscie});
+    QFile xml(wyjscie + QStringLiteral(".xml"));
+    std::vector<std::pair<QRectF, QColor>> wynik;
+    if (!xml.open(QIODevice::ReadOnly))
+        return wynik;
+    const QString tresc = QString::fromUtf8(xml.readAll());
+    // Pixels per point, from the width of the A4 page.
+    const QRegularExpressionMatch strona =
+        QRegularExpression(QStringLiteral("<page number=\"1\"[^>]* width=\"([\\d.]+)\"")).match(tresc);
+    if (!strona.hasMatch())
+        return wynik;
+    const double skala = strona.captured(1).toDouble() / (210 / 25.4 * 72);
+    static const QRegularExpression obraz(QStringLiteral(
+        "<image top=\"([-\\d.]+)\" left=\"([-\\d.]+)\" width=\"([-\\d.]+)\" height=\"([-\\d.]+)\" src=\"([^\"]+)\""));
+    for (auto it = obraz.globalMatch(tresc); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QImage obrazek(katalog + QLatin1Char('/') + QFileInfo(m.captured(5)).fileName());
+        const QColor kolor =
+            obrazek.isNull() ? QColor() : obrazek.pixelColor(obrazek.width() / 2, obrazek.height() / 2);
+        wynik.push_back({QRectF(m.captured(2).toDouble() / skala, m.captured(1).toDouble() / skala,
+                                m.captured(3).toDouble() / skala, m.captured(4).toDouble() / skala),
+                         kolor});
+    }
+    return wynik;
+}
+
+// Gap between two boxes: how far apart they are across or down, whichever is more.
+double Odstep(const QRectF &a, const QRectF &b)
+{
+    const double dx = qMax(b.left() - a.right(), a.left() - b.right());
+    const double dy = qMax(b.top() - a.bottom(), a.top() - b.bottom());
+    return qMax(dx, dy);
+}
+
 } // namespace
 
 class TestRaport : public QObject
@@ -141,6 +236,8 @@ private slots:
     void plikWyjsciowy();
     void nazwaPlikuWydruku_data();
     void nazwaPlikuWydruku();
+    void nazwyKartNaWydruku_data();
+    void nazwyKartNaWydruku();
 };
 
 void TestRaport::wydrukJedenastuKartDoPdf()
@@ -433,4 +530,182 @@ void TestRaport::nazwaPlikuWydruku()
 }
 
 QTEST_MAIN(TestRaport)
+void TestRaport::nazwyKartNaWydruku_data()
+{
+    QTest::addColumn<int>("uklad");
+    QTest::addColumn<bool>("odwrocone");
+    QTest::addColumn<bool>("najdluzszeNaPoczatku");
+    for (int n = 1; n <= 16; ++n)
+        for (const bool odwrocone : {false, true})
+            for (const bool poczatek : {true, false})
+                QTest::addRow("\"%s\" %s with the longest names at the %s positions prints every name whole, "
+                              "at label size, 1 mm clear",
+                              qPrintable(NazwaUkladu(n)), odwrocone ? "reversed" : "upright",
+                              poczatek ? "first" : "last")
+                    << n << odwrocone << poczatek;
+}
+
+// Read from the PDF itself: the words of its text layer and the places of its
+// pictures. Every name is printed whole at the footer's size (the label size)
+// and keeps 1 mm from every other name, every number, the title and every
+// picture but its own card's; where names are in a legend it stands under the
+// title band and over the interpretation, and the numbers stay under the cards.
+void TestRaport::nazwyKartNaWydruku()
+{
+    QFETCH(int, uklad);
+    QFETCH(bool, odwrocone);
+    QFETCH(bool, najdluzszeNaPoczatku);
+    if (!MaPoppler() || Narzedzie(QStringLiteral("pdftohtml")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    const QStringList wszystkie = NazwyKartStore(odwrocone);
+    QCOMPARE(wszystkie.size(), 22);
+    const int n = LiczbaKart(uklad);
+    WydrukPdf w;
+    DaneWydruku d = Jedenascie(8);
+    d.uklad = uklad;
+    for (int p = 1; p <= 15; ++p)
+        d.nazwyKart[size_t(p)] = p <= n ? wszystkie.at(najdluzszeNaPoczatku ? p - 1 : n - p) : QString();
+    ZrodlaInterpretacji z;
+    z.naglowek = [](int, int k) -> std::optional<QString> { return QStringLiteral("Nagłówek pozycji %1").arg(k); };
+    z.znaczenie = [](int k) { return Znaczenie(k, 8); };
+    d.interpretacja = Interpretacja(uklad, d.nazwyKart, z);
+    QVERIFY(w.drukuj(d) >= 1);
+
+    const double mm = 72 / 25.4, margines = 10 * mm, jednostka = 72 / JednostkiNaCal;
+    const double dolPasma = margines + WysokoscTytulu * jednostka;
+    std::vector<SlowoPdf> slowa = SlowaPdf(w.plik);
+    QVERIFY(!slowa.empty());
+
+    // The words, in drawing order, taken apart into the labels they belong to.
+    struct Etykieta
+    {
+        QString co;
+        int karta = 0; // the card a name belongs to
+        std::vector<QRectF> slowa;
+    };
+    std::vector<Etykieta> etykiety;
+    double wysokoscStopki = 0;
+    std::vector<QRectF> tekst; // words of the interpretation
+    size_t i = 0;
+    auto pasuje = [&](const QString &t) {
+        const QStringList s = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (i + size_t(s.size()) > slowa.size())
+            return 0;
+        for (int j = 0; j < s.size(); ++j)
+            if (slowa[i + size_t(j)].tekst != s.at(j))
+                return 0;
+        return int(s.size());
+    };
+    auto zabierz = [&](Etykieta e, int ile) {
+        for (int j = 0; j < ile; ++j)
+            e.slowa.push_back(slowa[i++].r);
+        etykiety.push_back(e);
+    };
+    std::vector<bool> znaleziona(size_t(n) + 1, false), wLegendzie(size_t(n) + 1, false);
+    std::vector<QRectF> numery(size_t(n) + 1);
+    while (i < slowa.size()) {
+        if (const int k = pasuje(TytulWydruku(uklad)); k > 0) {
+            zabierz({QStringLiteral("the title")}, k);
+            continue;
+        }
+        if (slowa[i].tekst == QStringLiteral("Strona")) {
+            wysokoscStopki = slowa[i].r.height();
+            ++i;
+            continue;
+        }
+        bool etykieta = false;
+        for (int p = 1; p <= n && !etykieta; ++p) {
+            const QString nazwa = d.nazwyKart[size_t(p)];
+            int k = 0;
+            if (!znaleziona[size_t(p)] && (k = pasuje(nazwa)) > 0 && slowa[i].r.bottom() <= dolPasma) {
+                zabierz({QStringLiteral("name %1 \"%2\"").arg(p).arg(nazwa), p}, k);
+            } else if (!znaleziona[size_t(p)] && (k = pasuje(QStringLiteral("%1. %2").arg(p).arg(nazwa))) > 0) {
+                zabierz({QStringLiteral("legend entry %1").arg(p), p}, k);
+                wLegendzie[size_t(p)] = true;
+            } else if (numery[size_t(p)].isNull() && pasuje(QString::number(p)) == 1
+                       && slowa[i].r.bottom() <= dolPasma) {
+                numery[size_t(p)] = slowa[i].r;
+                zabierz({QStringLiteral("number %1").arg(p)}, 1);
+                etykieta = true;
+                continue;
+            } else {
+                continue;
+            }
+            znaleziona[size_t(p)] = etykieta = true;
+        }
+        if (!etykieta)
+            tekst.push_back(slowa[i++].r);
+    }
+    QVERIFY(wysokoscStopki > 0);
+    const bool legenda = std::count(wLegendzie.begin(), wLegendzie.end(), true) > 0;
+    for (int p = 1; p <= n; ++p) {
+        QVERIFY2(znaleziona[size_t(p)], qPrintable(QStringLiteral("name %1 is not printed whole").arg(p)));
+        QVERIFY2(!numery[size_t(p)].isNull(), qPrintable(QStringLiteral("number %1 is not printed").arg(p)));
+        // One rule for the spread: every name in the legend or none.
+        QCOMPARE(wLegendzie[size_t(p)], legenda);
+    }
+
+    // Pictures, told apart by their colours.
+    const auto obrazy = ObrazyPdf(w.plik, w.katalog.path());
+    QCOMPARE(int(obrazy.size()), n);
+    std::vector<QRectF> karty(size_t(n) + 1);
+    for (const auto &[r, kolor] : obrazy)
+        for (int p = 1; p <= n; ++p) {
+            const QColor o = Kolor(p);
+            if (qAbs(kolor.red() - o.red()) < 12 && qAbs(kolor.green() - o.green()) < 12
+                && qAbs(kolor.blue() - o.blue()) < 12)
+                karty[size_t(p)] = r;
+        }
+    for (int p = 1; p <= n; ++p) {
+        const QRectF &k = karty[size_t(p)];
+        QVERIFY2(!k.isNull(), qPrintable(QStringLiteral("picture %1 is not printed").arg(p)));
+        // The number stands under its own card, from its middle.
+        const QRectF &nr = numery[size_t(p)];
+        QVERIFY2(nr.top() >= k.bottom() - 1.5 && nr.top() <= k.bottom() + 2 && qAbs(nr.left() - k.center().x()) < 1.5,
+                 qPrintable(QStringLiteral("number %1 is not under its card").arg(p)));
+    }
+
+    const double tolerancja = 0.05; // points: the text layer's rounding
+    for (const Etykieta &a : etykiety) {
+        if (!a.co.startsWith(QStringLiteral("name")) && !a.co.startsWith(QStringLiteral("legend")))
+            continue;
+        for (const QRectF &s : a.slowa) {
+            QVERIFY2(s.height() >= wysokoscStopki - tolerancja,
+                     qPrintable(QStringLiteral("%1 is smaller than the label size").arg(a.co)));
+            QVERIFY2(s.left() >= margines - tolerancja && s.right() <= margines + SzerokoscPasma * jednostka,
+                     qPrintable(a.co + QStringLiteral(" leaves the band")));
+            for (const Etykieta &b : etykiety) {
+                if (&a == &b)
+                    continue;
+                for (const QRectF &t : b.slowa)
+                    QVERIFY2(Odstep(s, t) >= mm - tolerancja,
+                             qPrintable(QStringLiteral("%1 comes within %2 mm of %3")
+                                            .arg(a.co)
+                                            .arg(Odstep(s, t) / mm, 0, 'f', 2)
+                                            .arg(b.co)));
+            }
+            for (int p = 1; p <= n; ++p) {
+                if (p == a.karta)
+                    QVERIFY2(!s.intersects(karty[size_t(p)].adjusted(PrecyzjaObrazow, PrecyzjaObrazow, -PrecyzjaObrazow,
+                                                                     -PrecyzjaObrazow)),
+                             qPrintable(a.co + QStringLiteral(" covers its card")));
+                else
+                    QVERIFY2(Odstep(s, karty[size_t(p)]) >= mm - 2 * PrecyzjaObrazow,
+                             qPrintable(QStringLiteral("%1 comes within %2 mm of picture %3")
+                                            .arg(a.co)
+                                            .arg(Odstep(s, karty[size_t(p)]) / mm, 0, 'f', 2)
+                                            .arg(p)));
+            }
+            if (a.co.startsWith(QStringLiteral("legend"))) {
+                QVERIFY2(s.top() >= dolPasma, qPrintable(a.co + QStringLiteral(" stands in the title band")));
+                for (const QRectF &t : tekst)
+                    QVERIFY2(t.top() >= s.bottom() + mm - tolerancja || t.bottom() <= s.top(),
+                             qPrintable(a.co + QStringLiteral(" runs into the interpretation")));
+            } else {
+                QVERIFY2(s.bottom() <= dolPasma, qPrintable(a.co + QStringLiteral(" leaves the title band")));
+            }
+        }
+    }
+}
+
 #include "tst_raport.moc"

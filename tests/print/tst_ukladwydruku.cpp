@@ -195,11 +195,13 @@ void TestUkladWydruku::nazwyKartNieNachodzaNaNic_data()
 {
     QTest::addColumn<int>("uklad");
     for (int n = 1; n <= 16; ++n)
-        QTest::addRow("names in \"%s\" touch no other name, number or picture", qPrintable(NazwaUkladu(n))) << n;
+        QTest::addRow("names in \"%s\" keep 1 mm from every other name, number and picture", qPrintable(NazwaUkladu(n)))
+            << n;
 }
 
-// Every shipped name, reversed, at every position: the names wrap within the
-// room their card has and their ink meets nothing else on the title band.
+// Every shipped name, reversed, at every position: each name stands whole,
+// as wrapped lines, by its card, or every name of the spread is in the legend;
+// the lines of a name keep 1 mm from anything else on the title band.
 void TestUkladWydruku::nazwyKartNieNachodzaNaNic()
 {
     QFETCH(int, uklad);
@@ -216,34 +218,39 @@ void TestUkladWydruku::nazwyKartNieNachodzaNaNic()
         {
             QString co;
             QRectF r;
+            int karta;
         };
         std::vector<Element> elementy;
         for (int p = 1; p <= n; ++p) {
-            const QPointF o = e.ObrazyWydruku[size_t(p)].miejsce;
-            elementy.push_back(
-                {QStringLiteral("picture %1").arg(p), QRectF(o, QSizeF(SzerokoscObrazu, WysokoscObrazu))});
-            for (const QRectF &r : TuszEtykiety(e.NumeryWydruku[size_t(p)]))
-                elementy.push_back({QStringLiteral("number %1").arg(p), r});
+            elementy.push_back({QStringLiteral("picture %1").arg(p), e.ObrazyWydruku[size_t(p)].obszar(), p});
+            for (const QRectF &r : WierszeEtykiety(e.NumeryWydruku[size_t(p)]))
+                elementy.push_back({QStringLiteral("number %1").arg(p), r, 0});
+        }
+        const bool legenda = !e.legenda.empty();
+        if (legenda) {
+            QCOMPARE(int(e.legenda.size()), n);
+            QVERIFY(e.wysokoscLegendy > 0);
         }
         for (int p = 1; p <= n; ++p) {
             const EtykietaWydruku &nazwa = e.NazwyWydruku[size_t(p)];
             const QString opis = QStringLiteral("name %1 \"%2\"").arg(p).arg(nazwa.tekst);
-            // Whole words, nothing cut off, at a size still to be read.
-            QCOMPARE(nazwa.wiersze.join(QLatin1Char(' ')), nazwa.tekst);
-            QVERIFY2(nazwa.punkty >= 4.5, qPrintable(opis));
-            // Its last line starts where the name always stood.
-            QCOMPARE(nazwa.obszar.left(), double(nazwa.miejsce.x()));
-            QVERIFY2(qAbs(nazwa.obszar.bottom() - (nazwa.miejsce.y() + WysokoscWiersza(RozmiarEtykiety))) < 0.01,
-                     qPrintable(opis));
-            const std::vector<QRectF> tusz = TuszEtykiety(nazwa);
-            QCOMPARE(int(tusz.size()), nazwa.wiersze.size());
-            for (const QRectF &r : tusz) {
-                QVERIFY2(r.left() >= 0 && r.right() <= SzerokoscPasma && r.top() >= 0, qPrintable(opis));
-                for (const Element &x : elementy)
-                    QVERIFY2(!r.intersects(x.r), qPrintable(opis + QStringLiteral(" runs into ") + x.co));
+            if (legenda) {
+                QVERIFY2(nazwa.wiersze.isEmpty(), qPrintable(opis));
+                QCOMPARE(e.legenda[size_t(p - 1)].wiersze.join(QLatin1Char(' ')),
+                         QStringLiteral("%1. %2").arg(p).arg(nazwa.tekst));
+                continue;
             }
-            for (const QRectF &r : tusz)
-                elementy.push_back({opis, r});
+            QCOMPARE(nazwa.wiersze.join(QLatin1Char(' ')), nazwa.tekst);
+            for (const QRectF &r : WierszeEtykiety(nazwa)) {
+                QVERIFY2(r.left() >= 0 && r.right() <= SzerokoscPasma && r.top() >= 0 && r.bottom() <= WysokoscTytulu,
+                         qPrintable(opis));
+                const QRectF zOdstepem = r.adjusted(-OdstepEtykiet, -OdstepEtykiet, OdstepEtykiet, OdstepEtykiet);
+                for (const Element &x : elementy)
+                    QVERIFY2(!(x.karta == p ? r : zOdstepem).intersects(x.r),
+                             qPrintable(opis + QStringLiteral(" runs into ") + x.co));
+            }
+            for (const QRectF &r : WierszeEtykiety(nazwa))
+                elementy.push_back({opis, r, 0});
         }
     }
 }
@@ -255,8 +262,9 @@ void TestUkladWydruku::krotkaNazwaStoiJakDotad()
     const ElementyWydruku e = UstawWydruk(15, karty);
     const EtykietaWydruku &nazwa = e.NazwyWydruku[1];
     QCOMPARE(nazwa.wiersze, QStringList{karty[1]});
-    QCOMPARE(nazwa.punkty, RozmiarEtykiety);
+    QCOMPARE(nazwa.gdzie, MiejsceNazwy::NadKarta);
     QCOMPARE(nazwa.obszar.topLeft(), QPointF(190, 199));
+    QVERIFY(e.legenda.empty());
     QVERIFY(qAbs(nazwa.obszar.width() - SzerokoscTekstu(karty[1], RozmiarEtykiety)) < 0.01);
 }
 

@@ -141,6 +141,8 @@ private slots:
     void naStoleKazdejWielkosci_data();
     void naStoleKazdejWielkosci();
     void bezUkladuNicNieZmienia();
+    void wiekszeObrazy_data();
+    void wiekszeObrazy();
 };
 
 void TstGeometria::zaokraglanie_data()
@@ -321,6 +323,60 @@ void TstGeometria::bezUkladuNicNieZmienia()
         QCOMPARE(rogi, wyliczone);
         QCOMPARE(u.skala, 1.0);
         QCOMPARE(u.karta, RozmiarRamki(1024));
+    }
+}
+
+void TstGeometria::wiekszeObrazy_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QSize>("stol");
+    QTest::addColumn<int>("ekran");
+    QTest::addColumn<double>("wieksze");
+    QTest::addColumn<bool>("tylkoNiektore");
+    QTest::addRow("Piramida Wenus with pictures twice the frame on a 1366x768 table")
+        << 10 << QSize(1102, 675) << 1366 << 2.0 << false;
+    QTest::addRow("Zdrowie with pictures 1.3 times the frame on a 1920x1080 table")
+        << 5 << QSize(1656, 1001) << 1920 << 1.3 << false;
+    QTest::addRow("Praca i pieniądze with pictures 1.5 times the frame on an 800x600 table")
+        << 13 << QSize(536, 521) << 800 << 1.5 << false;
+    QTest::addRow("Podkowa with a single larger picture on a 1024x768 table")
+        << 1 << QSize(760, 689) << 1024 << 1.8 << true;
+    QTest::addRow("Jedna karta with a picture larger than the whole table")
+        << 15 << QSize(376, 401) << 1024 << 3.0 << false;
+}
+
+// An imported deck whose pictures are larger than the frame: every card at the
+// size it is shown, and its number under it, inside the table, no two cards
+// overlapping.
+void TstGeometria::wiekszeObrazy()
+{
+    QFETCH(int, n);
+    QFETCH(QSize, stol);
+    QFETCH(int, ekran);
+    QFETCH(double, wieksze);
+    QFETCH(bool, tylkoNiektore);
+    const QSize ramka = RozmiarRamki(ekran);
+    std::array<QSize, 16> obrazy{};
+    for (int p = 1; p <= LiczbaKart(n); ++p)
+        obrazy[p] = (!tylkoNiektore || p == 3) ? (QSizeF(ramka) * wieksze).toSize() : ramka;
+    const QRect s = Stol(stol);
+    std::array<QPoint, 16> rogi{};
+    const UlozenieNaStole u = UlozNaStole(n, n, s, ekran, Etykiety(), rogi, obrazy);
+    QVERIFY(u.skala > 0 && u.skala <= 1);
+    std::array<QRect, 16> karty{};
+    for (int p = 1; p <= LiczbaKart(n); ++p) {
+        karty[p] = QRect(rogi[p], WSkali(obrazy[p], u.skala));
+        QVERIFY2(s.contains(karty[p]), qPrintable(QStringLiteral("card %1 is not inside the table").arg(p)));
+        const QSize e = Etykiety()[p];
+        const QRect numer(
+            rogi[p] + PrzesuniecieEtykietyKarty(u, karty[p].size()),
+            u.skala < 1 ? QSize(int(std::ceil(e.width() * u.skala)) + 1, std::max(1, qRound(e.height() * u.skala)))
+                        : e);
+        QVERIFY2(s.contains(numer), qPrintable(QStringLiteral("number %1 is not in sight").arg(p)));
+        QVERIFY2(numer.top() >= karty[p].bottom(), qPrintable(QStringLiteral("number %1 lies on its card").arg(p)));
+        for (int q = 1; q < p; ++q)
+            QVERIFY2(!karty[p].intersects(karty[q]),
+                     qPrintable(QStringLiteral("cards %1 and %2 overlap").arg(q).arg(p)));
     }
 }
 

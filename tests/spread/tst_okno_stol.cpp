@@ -139,6 +139,40 @@ private slots:
         QCOMPARE(f->Obrazki[1]->size(), karta);
         QVERIFY(t.komunikaty.isEmpty());
     }
+    // An imported deck whose pictures are twice the standard size: the spread
+    // is fitted by the pictures it shows, every card and number in sight.
+    void wiekszeObrazyImportowanejTalii()
+    {
+        UstawSzerokoscEkranu(1366);
+        ProgramTestowy t;
+        QVERIFY(t.Uruchom());
+        TForm1 *f = t.f();
+        const QSize ramka = RozmiarRamki(1366);
+        const QSize duzy = ramka * 2;
+        MagazynKart &m = f->Magazyn();
+        for (int nr = 1; nr <= 24; ++nr) {
+            const QByteArray obraz = Bmp(duzy.width(), duzy.height(), 0x204080u + unsigned(nr) * 0x0a0000u);
+            m.WstawKarte(1000 + nr, nr, 5, QStringLiteral("Duża"), QStringLiteral("Karta %1").arg(nr), obraz, obraz,
+                         obraz, obraz);
+        }
+        QVERIFY(UstawStol(f, QSize(1102, 675)));
+        Rozdaj(f, 10, 5);
+        QCOMPARE(Pokazane(f), 11);
+        const QString wszystko = CoNieWidac(f);
+        QVERIFY2(wszystko.isEmpty(), qPrintable(wszystko));
+        for (int p = 1; p <= 11; ++p) {
+            QCOMPARE(f->Obrazki[p]->Obraz().size(), duzy);
+            // Shown at one scale, its number under it.
+            QCOMPARE(f->Obrazki[p]->size(), f->Obrazki[1]->size());
+            QVERIFY2(f->Etykiety[p]->y() >= f->Obrazki[p]->geometry().bottom(),
+                     qPrintable(QStringLiteral("number %1 lies on its card").arg(p)));
+        }
+        // Resizing keeps them fitted.
+        QVERIFY(UstawStol(f, QSize(900, 600)));
+        const QString potem = CoNieWidac(f);
+        QVERIFY2(potem.isEmpty(), qPrintable(potem));
+        QVERIFY(t.komunikaty.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestOknoStol)

@@ -143,6 +143,73 @@ private slots:
         QCOMPARE(Tresc(m_wlasny + "karty.db"), QByteArray("to nie jest magazyn kart"));
     }
 
+    // A store copied before sharp pictures existed gains their column with
+    // the update that brings the shipped ones, in its one transaction: an
+    // update that fails half way leaves the store as it was, column and all.
+    void staryMagazynDostajeOstreObrazyZAktualizacja()
+    {
+        QString blad;
+        QVERIFY2(PrzygotujMagazynUzytkownika(m_wysylany, m_wlasny, &blad), qPrintable(blad));
+        {
+            auto m = MagazynKart::Otworz(m_wlasny, &blad);
+            QVERIFY2(m, qPrintable(blad));
+            QSqlQuery q(m->Baza());
+            QVERIFY(q.exec("alter table kartygraf drop column Obrazek2x"));
+            m->WstawKarte(24 * 3 + 1, 1, 3, "Talia użytkownika", "Moja 1");
+            m->ZapiszObrazyKarty(24 * 3 + 1, 3, 1, Bmp(80, 122, 0x123456), {}, {}, {});
+        }
+        {
+            // An old store opens, and simply has no sharp pictures.
+            auto m = MagazynKart::Otworz(m_wlasny, &blad);
+            QVERIFY2(m, qPrintable(blad));
+            QVERIFY(m->ObrazekOstry(1, 1).isEmpty());
+        }
+        const QByteArray ostry = "\xff\xd8 ostry obrazek";
+        {
+            auto m = MagazynKart::Otworz(m_wysylany, &blad);
+            QVERIFY2(m, qPrintable(blad));
+            m->ZapiszObrazekOstry(24 * 1 + 1, ostry);
+        }
+        NowaWersja(m_wysylany);
+        {
+            // This version's store is broken: the update fails at its meanings.
+            QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "zepsuty");
+            b.setDatabaseName(m_wysylany + "karty.db");
+            QVERIFY(b.open());
+            QVERIFY(QSqlQuery(b).exec("alter table pary rename to pary_zepsute"));
+            b.close();
+        }
+        QSqlDatabase::removeDatabase("zepsuty");
+        QVERIFY(!PrzygotujMagazynUzytkownika(m_wysylany, m_wlasny, &blad));
+        {
+            auto m = MagazynKart::Otworz(m_wlasny, &blad);
+            QVERIFY2(m, qPrintable(blad));
+            QVERIFY(
+                !Wartosc(*m, "select count(*) from pragma_table_info('kartygraf') where name = 'Obrazek2x'").toBool());
+            QCOMPARE(m->NazwaKarty(1, 1), QString("Karta 1")); // nothing of the update either
+        }
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "naprawiony");
+            b.setDatabaseName(m_wysylany + "karty.db");
+            QVERIFY(b.open());
+            QVERIFY(QSqlQuery(b).exec("alter table pary_zepsute rename to pary"));
+            b.close();
+        }
+        QSqlDatabase::removeDatabase("naprawiony");
+        QFile f(m_wysylany + "karty.db");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+        f.close();
+        QVERIFY2(PrzygotujMagazynUzytkownika(m_wysylany, m_wlasny, &blad), qPrintable(blad));
+        auto m = MagazynKart::Otworz(m_wlasny, &blad);
+        QVERIFY2(m, qPrintable(blad));
+        QCOMPARE(m->ObrazekOstry(1, 1), ostry);
+        QCOMPARE(m->NazwaKarty(1, 1), QString("Fehu nowa"));
+        // The imported deck keeps its pictures and has no sharp one.
+        QCOMPARE(m->ObrazekKarty(1, 3, "Obrazek800"), Bmp(80, 122, 0x123456));
+        QVERIFY(m->ObrazekOstry(1, 3).isEmpty());
+    }
+
     void folderNieDoUtworzeniaDajeKomunikat()
     {
         QFile plik(m_dir.filePath("zajete"));

@@ -138,6 +138,58 @@ private slots:
         QVERIFY2(b.isEmpty(), qPrintable(b));
     }
 
+    // Every shipped card has its sharp picture: twice the size of its
+    // Obrazek1024 picture and that same card (brought down to the smaller
+    // size it is clearly nearer to its own card than to the next one), compressed,
+    // all of them together adding at most 10 MB to the store.
+    void ostreObrazyKart()
+    {
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("SELECT NumerTalii, NrKarty, Obrazek1024, Obrazek2x FROM kartygraf "
+                                       "ORDER BY NumerTalii, NrKarty")),
+                 qPrintable(q.lastError().text()));
+        struct Karta
+        {
+            QString opis;
+            QImage zwykly, mniejszy;
+        };
+        std::vector<Karta> karty;
+        qint64 razem = 0;
+        while (q.next()) {
+            Karta k;
+            k.opis = QStringLiteral("deck %1 card %2").arg(q.value(0).toInt()).arg(q.value(1).toInt());
+            const QByteArray bajty = q.value(3).toByteArray();
+            QVERIFY2(bajty.startsWith("\xff\xd8"), qPrintable(k.opis + QStringLiteral(": not a JPEG")));
+            const QImage ostry = QImage::fromData(bajty);
+            k.zwykly = QImage::fromData(q.value(2).toByteArray(), "BMP").convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(ostry.size(), k.zwykly.size() * 2);
+            k.mniejszy = ostry.scaled(k.zwykly.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+            razem += bajty.size();
+            karty.push_back(k);
+        }
+        QCOMPARE(int(karty.size()), 96);
+        QVERIFY2(razem <= 10 * 1024 * 1024, qPrintable(QString::number(razem)));
+        auto roznica = [](const QImage &a, const QImage &b) {
+            double r = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    r += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            return r / (a.width() * a.height());
+        };
+        for (size_t i = 0; i < karty.size(); ++i) {
+            const Karta &k = karty[i];
+            const double swoja = roznica(k.zwykly, k.mniejszy);
+            const double inna = roznica(karty[i % 24 == 23 ? i - 23 : i + 1].zwykly, k.mniejszy);
+            QVERIFY2(swoja * 1.5 < inna,
+                     qPrintable(k.opis
+                                + QStringLiteral(": %1 grey levels from its own card, "
+                                                 "%2 from the next")
+                                      .arg(swoja)
+                                      .arg(inna)));
+        }
+    }
+
     void kartaMaZnaczenie_data()
     {
         QTest::addColumn<bool>("odwrocona");

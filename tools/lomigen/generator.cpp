@@ -41,6 +41,10 @@ namespace {
 // the same files.
 constexpr uint32_t Ziarno = 0x4C6F6D69u;
 
+// JPEG quality of the sharp pictures: no visible artefacts at their size,
+// about 25 KB a card.
+constexpr int JakoscOstrych = 90;
+
 [[noreturn]] void blad(const QString &tekst)
 {
     throw BladDanych(tekst.toStdString());
@@ -54,12 +58,12 @@ void zapiszPlik(const QString &sciezka, const QByteArray &dane)
         blad(QStringLiteral("cannot write %1: %2").arg(sciezka, plik.errorString()));
 }
 
-QByteArray bajtyJpeg(const QImage &obraz)
+QByteArray bajtyJpeg(const QImage &obraz, int jakosc = 95)
 {
     QByteArray b;
     QBuffer buf(&b);
     buf.open(QIODevice::WriteOnly);
-    if (!obraz.save(&buf, "JPG", 95))
+    if (!obraz.save(&buf, "JPG", jakosc))
         blad(QStringLiteral("JPEG encoding failed"));
     return b;
 }
@@ -103,6 +107,7 @@ void rownolegle(std::vector<std::function<void()>> &zadania, unsigned watki)
 struct KartaBmp
 {
     QByteArray obrazek800, obrazek1024, obrazekBig, obrazekMaly;
+    QByteArray obrazek2x; // Obrazek1024 at twice the size, JPEG
 };
 
 struct TaliaBmp
@@ -135,6 +140,9 @@ void rysujTalie(TaliaBmp &wynik, const Zrodla &z, uint32_t nrStylu)
         kb.obrazek1024 = bajtyBmp(licKarty(wynik.styl, indeks, r.runa, Rozmiar1024, zk));
         kb.obrazekBig = bajtyBmp(licKarty(wynik.styl, indeks, r.runa, RozmiarBig, zk));
         kb.obrazekMaly = bajtyBmp(ikona(wynik.styl, indeks, zk));
+        // Drawn afresh at twice the size, not enlarged, so that a screen of
+        // twice the pixel density shows it sharp; JPEG keeps the store small.
+        kb.obrazek2x = bajtyJpeg(licKarty(wynik.styl, indeks, r.runa, Rozmiar1024 * 2, zk), JakoscOstrych);
     }
     wynik.koszulka = bajtyBmp(koszulka(wynik.styl, RozmiarBig, ziarnoKarty(nrStylu, 0)));
 }
@@ -184,6 +192,7 @@ void zapiszMagazyn(const QString &katalogProgramu, const Zrodla &z, const std::v
                 const int id = 24 * tz.numer + k;
                 m->WstawKarte(id, k, tz.numer, tz.nazwa, z.runy[k - 1].nazwaKarty, kb.obrazek800, kb.obrazek1024,
                               kb.obrazekBig, kb.obrazekMaly);
+                m->ZapiszObrazekOstry(id, kb.obrazek2x);
             }
         }
         for (size_t t = 0; t < talie.size(); ++t)
