@@ -81,7 +81,8 @@ void TstWymiana::zlePliki_data()
     QTest::addRow("a version that is text is refused")
         << zamien(dobry, "\"version\": 1", "\"version\": \"1\"") << "wersji";
     QTest::addRow("invalid UTF-8 is refused") << zamien(dobry, "Krzyż prosty", "Krzy\xff prosty") << "UTF-8";
-    QTest::addRow("a raw NUL byte is refused") << zamien(dobry, "Krzyż prosty", QByteArray("Krzy\0z", 6)) << "niedozwolone";
+    QTest::addRow("a raw NUL byte is refused")
+        << zamien(dobry, "Krzyż prosty", QByteArray("Krzy\0z", 6)) << "niedozwolone";
     QTest::addRow("an escaped NUL in the name is refused")
         << zamien(dobry, "Krzyż prosty", "Krzy\\u0000z") << "niedozwolone";
     QTest::addRow("a name of 10000 characters is refused")
@@ -126,6 +127,9 @@ void TstWymiana::odczyt()
         o.Pozycje[p] = {qint32(p * 2), p % 3 == 0};
     const QByteArray plik = OdczytDoPliku(o);
     QVERIFY(JestPlikiemJson(plik));
+    // Format and version lead, so that even a file cut short is known as ours.
+    QVERIFY(JestPlikiemJson(plik.left(40)));
+    QVERIFY(JestPlikiemJson(DefinicjaDoPliku(o.Definicja).left(40)));
     OdczytWlasny znow;
     QString blad;
     QVERIFY2(OdczytZPliku(plik, znow, &blad), qPrintable(blad));
