@@ -24,7 +24,7 @@ QByteArray zamien(QByteArray b, const QByteArray &co, const QByteArray &na)
 
 } // namespace
 
-class TstWymiana : public QObject
+class TstWymianaRozkladow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,7 +40,7 @@ private slots:
     void duzyPlikNieCzytany();
 };
 
-void TstWymiana::probki_data()
+void TstWymianaRozkladow::probki_data()
 {
     QTest::addColumn<QString>("plik");
     QTest::addColumn<int>("pozycji");
@@ -50,7 +50,7 @@ void TstWymiana::probki_data()
     QTest::addRow("the path has seven upright positions") << "sciezka.json" << 7 << 0;
 }
 
-void TstWymiana::probki()
+void TstWymianaRozkladow::probki()
 {
     QFETCH(QString, plik);
     QFETCH(int, pozycji);
@@ -68,7 +68,7 @@ void TstWymiana::probki()
     QCOMPARE(znow, d);
 }
 
-void TstWymiana::zlePliki_data()
+void TstWymianaRozkladow::zlePliki_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<QString>("powod");
@@ -106,7 +106,7 @@ void TstWymiana::zlePliki_data()
                                                    << "najwyżej 15";
 }
 
-void TstWymiana::zlePliki()
+void TstWymianaRozkladow::zlePliki()
 {
     QFETCH(QByteArray, bajty);
     QFETCH(QString, powod);
@@ -118,7 +118,7 @@ void TstWymiana::zlePliki()
     QCOMPARE(d.Nazwa, QStringLiteral("nietknięta"));
 }
 
-void TstWymiana::odczyt()
+void TstWymianaRozkladow::odczyt()
 {
     OdczytWlasny o;
     QVERIFY(DefinicjaZPliku(probka("krzyz_celtycki.json"), o.Definicja, nullptr));
@@ -144,7 +144,7 @@ void TstWymiana::odczyt()
     QVERIFY(!DefinicjaZPliku(plik, o.Definicja, &blad));
 }
 
-void TstWymiana::zleOdczyty_data()
+void TstWymianaRozkladow::zleOdczyty_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     OdczytWlasny o;
@@ -167,7 +167,7 @@ void TstWymiana::zleOdczyty_data()
     QTest::addRow("fewer cards than positions are refused") << QJsonDocument(bezKarty).toJson();
 }
 
-void TstWymiana::zleOdczyty()
+void TstWymianaRozkladow::zleOdczyty()
 {
     QFETCH(QByteArray, bajty);
     OdczytWlasny o;
@@ -178,7 +178,7 @@ void TstWymiana::zleOdczyty()
     QCOMPARE(o.AktualnaTalia, 77);
 }
 
-void TstWymiana::rozpoznanie_data()
+void TstWymianaRozkladow::rozpoznanie_data()
 {
     QTest::addColumn<QByteArray>("poczatek");
     QTest::addColumn<bool>("nasz");
@@ -194,14 +194,14 @@ void TstWymiana::rozpoznanie_data()
     QTest::addRow("a spread file of zeros is not ours") << QByteArray(132, '\0') << false;
 }
 
-void TstWymiana::rozpoznanie()
+void TstWymianaRozkladow::rozpoznanie()
 {
     QFETCH(QByteArray, poczatek);
     QFETCH(bool, nasz);
     QCOMPARE(JestPlikiemJson(poczatek), nasz);
 }
 
-void TstWymiana::duzyPlikNieCzytany()
+void TstWymianaRozkladow::duzyPlikNieCzytany()
 {
     QTemporaryDir dir;
     const QString sciezka = dir.filePath("duzy.json");
@@ -218,5 +218,5 @@ void TstWymiana::duzyPlikNieCzytany()
     QVERIFY2(blad.contains("nie jest plikiem"), qPrintable(blad));
 }
 
-QTEST_APPLESS_MAIN(TstWymiana)
-#include "tst_wymiana.moc"
+QTEST_APPLESS_MAIN(TstWymianaRozkladow)
+#include "tst_wymianarozkladow.moc"
