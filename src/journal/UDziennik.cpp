@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -96,7 +97,7 @@ TFDziennik::TFDziennik(TForm1 &glowna, Dziennik &dziennik, QWidget *rodzic)
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setModal(false);
     ZbudujOkno();
-    resize(980, 640);
+    resize(1060, 720);
     const QByteArray geometria = m_glowna.Dodatki.Geometria(QStringLiteral("Dziennik"));
     if (!geometria.isEmpty())
         restoreGeometry(geometria);
@@ -143,17 +144,20 @@ void TFDziennik::ZbudujOkno()
     Od->setAccessibleName(QStringLiteral("Data od"));
     Do->setAccessibleName(QStringLiteral("Data do"));
 
-    auto *filtry = new QHBoxLayout;
-    filtry->addWidget(etykieta(QStringLiteral("&Szukaj:"), Szukaj));
-    filtry->addWidget(Szukaj, 3);
-    filtry->addWidget(etykieta(QStringLiteral("&Rozkład:"), FiltrUkladu));
-    filtry->addWidget(FiltrUkladu, 1);
-    filtry->addWidget(etykieta(QStringLiteral("Run&a:"), FiltrRuny));
-    filtry->addWidget(FiltrRuny, 1);
-    filtry->addWidget(ZakresDat);
-    filtry->addWidget(Od);
-    filtry->addWidget(etykieta(QStringLiteral("do dn&ia"), Do));
-    filtry->addWidget(Do);
+    // Search on a line of its own, the narrowing filters below it.
+    auto *filtry = new QGridLayout;
+    filtry->addWidget(etykieta(QStringLiteral("&Szukaj:"), Szukaj), 0, 0);
+    filtry->addWidget(Szukaj, 0, 1, 1, 7);
+    filtry->addWidget(etykieta(QStringLiteral("&Rozkład:"), FiltrUkladu), 1, 0);
+    filtry->addWidget(FiltrUkladu, 1, 1);
+    filtry->addWidget(etykieta(QStringLiteral("Run&a:"), FiltrRuny), 1, 2);
+    filtry->addWidget(FiltrRuny, 1, 3);
+    filtry->addWidget(ZakresDat, 1, 4);
+    filtry->addWidget(Od, 1, 5);
+    filtry->addWidget(etykieta(QStringLiteral("do dn&ia"), Do), 1, 6);
+    filtry->addWidget(Do, 1, 7);
+    filtry->setColumnStretch(1, 2);
+    filtry->setColumnStretch(3, 2);
 
     // --- the list ---
     Model = new ModelDziennika(this);
@@ -168,9 +172,10 @@ void TFDziennik::ZbudujOkno()
     Lista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Lista->verticalHeader()->setDefaultSectionSize(Lista->fontMetrics().height() + 6);
     Lista->horizontalHeader()->setStretchLastSection(true);
-    Lista->setColumnWidth(ModelDziennika::KolumnaData, 130);
-    Lista->setColumnWidth(ModelDziennika::KolumnaUklad, 170);
-    Lista->setColumnWidth(ModelDziennika::KolumnaTalia, 120);
+    Lista->setColumnWidth(ModelDziennika::KolumnaData,
+                          Lista->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 16);
+    Lista->setColumnWidth(ModelDziennika::KolumnaUklad, 120);
+    Lista->setColumnWidth(ModelDziennika::KolumnaTalia, 100);
     Lista->setWordWrap(false);
     auto *lewa = new QWidget(this);
     auto *lewaUklad = new QVBoxLayout(lewa);
@@ -186,11 +191,11 @@ void TFDziennik::ZbudujOkno()
     Karty->setAccessibleName(QStringLiteral("Karty wpisu"));
     Karty->setViewMode(QListView::IconMode);
     Karty->setIconSize(QSize(48, 73));
-    Karty->setGridSize(QSize(92, 118));
+    Karty->setGridSize(QSize(64, 98));
     Karty->setResizeMode(QListView::Adjust);
     Karty->setMovement(QListView::Static);
     Karty->setWordWrap(true);
-    Karty->setMinimumHeight(130);
+    Karty->setMinimumHeight(2 * 98 + 8);
     Pytanie = new QLineEdit(this);
     Pytanie->setMaxLength(NajdluzszePytanie);
     Pytanie->setAccessibleName(QStringLiteral("Pytanie"));
@@ -222,8 +227,8 @@ void TFDziennik::ZbudujOkno()
     auto *podzial = new QSplitter(this);
     podzial->addWidget(lewa);
     podzial->addWidget(prawa);
-    podzial->setStretchFactor(0, 3);
-    podzial->setStretchFactor(1, 2);
+    podzial->setStretchFactor(0, 1);
+    podzial->setStretchFactor(1, 1);
     podzial->setChildrenCollapsible(false);
 
     // --- buttons ---
