@@ -2,6 +2,8 @@
 #include "app/foldery.h"
 #include "app/plikustawien.h"
 #include "app/ustawieniadodatkow.h"
+#include "journal/dziennik.h"
+#include "ownspreads/definicja.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -11,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+class MagazynRozkladow;
 
 class QAction;
 class QKeyEvent;
@@ -30,6 +34,8 @@ class TFAbout;
 class TFAdd;
 class TFormAnkieta;
 class TFPomoc;
+class TFDziennik;
+struct StanUkladu;
 class WyborPliku;
 
 // A window that holds no state of its own until it is opened, so that it may
@@ -112,7 +118,12 @@ public:
         return f;
     }
     TablicaPozycji Pozycje{};
-    qint32 AktualnyUklad = 0;
+    qint32 AktualnyUklad = 0; // the shipped spread on the table; 0 while an own one lies there
+    // The own spread on the table, its definition kept with it (so that it stays
+    // whole when the spread is changed or deleted); empty for a shipped one.
+    TozsamoscUkladu Rozklad;
+    // The spread on the table, shipped or own: what every command asks the catalogue about.
+    TozsamoscUkladu Uklad() const;
     qint32 AktualnaTalia = 0;
     bool WymianaKarty = false;
     qint32 PozycjaWymiany = 0;
@@ -159,6 +170,7 @@ public:
     // --- table geometry ---
     QSize RozmiarStolu() const;
     void UstawPozycje(int n);
+    void UstawPozycje(const TozsamoscUkladu &u);
     void UstawEtykiety();
     // Sizes of the pictures the spread shows, at full size; a position still
     // waiting for its card is taken to be as large as the largest shown (the
@@ -189,11 +201,54 @@ public:
     void ZapiszUklad();
     void OtworzUklad();
     void WczytajUklad(const QString &sciezka);
+    // Lays a checked spread on the table with the given interpretation text.
+    // rozklad: the own spread the cards lie in (s.AktualnyUklad is then not read).
+    void PolozUklad(const StanUkladu &s, const QString &tekst, const TozsamoscUkladu &rozklad = {});
     void ZapiszDoTekstu();
     void PrzygotujWydruk();
     void DrukujClick();
     void ZapamietajFolderWydruku(const QString &folder);
     void PodgladClick();
+
+    // --- own spreads ---
+    // rozklady.db, opened when first needed; null when it cannot be used (the
+    // user is told once, the addition is unavailable for the session).
+    MagazynRozkladow *Rozklady();
+    // The window "Własne rozkłady" (menu, shortcut, the settings window's button).
+    void WlasneRozklady();
+    // The spread "Nowy rozkład" deals: the own default while it exists, else NastUklad.
+    TozsamoscUkladu DomyslnyUklad();
+    // Names every spread has now (the sixteen and the own ones): the free-name rule's list.
+    QStringList ZajeteNazwy();
+    // After an own spread was deleted: the table clears when it lay there.
+    void RozkladUsuniety(qint64 id);
+    // Empties the table and its captions: nothing lies there after.
+    void WyczyscCalyStol();
+    // A reading file (.rzw) whose bytes were read: true when it was shown.
+    bool OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty);
+    void ZapiszOdczytWlasny();
+    // The user's own spread with this very definition, else the definition as carried.
+    TozsamoscUkladu ZnanyUklad(const DefinicjaRozkladu &d);
+    // --- the journal ---
+    // How the cards on the table came, and the entry kept from them (0: none).
+    PochodzenieKart PochodzenieUkladu = PochodzenieKart::Losowo;
+    qint64 WpisUkladu = 0;
+    // The journal, opened when first needed; null when it cannot be used this
+    // session (its one message was shown then).
+    Dziennik *DziennikProgramu();
+    void ZapiszWDzienniku();
+    void PokazDziennik();
+    // Lays a kept entry on the table as opening a spread file does, with its text.
+    void OtworzWpis(const WpisDziennika &w);
+    // "Zapisz w dzienniku" is on once a whole spread of the catalogue lies on
+    // the table, off while one is being dealt or laid.
+    void UstawPolecenieDziennika();
+    void WpisUsuniety(qint64 id);
+    // The store's deck an entry's deck is: same number and name, else the same
+    // name; 0 when the store has no such deck.
+    int TaliaWpisu(const WpisDziennika &w);
+    QVector<QPair<int, QString>> TalieMagazynu();
+    TFDziennik *OknoDziennika() const { return m_oknoDziennika; }
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -255,6 +310,13 @@ private:
     bool m_pomalowane = false;
     bool m_zeSkrotu = false;        // a toolbar button is being clicked by its shortcut
     bool m_menuZKlawiatury = false; // the menu bar was opened with F10
+    std::unique_ptr<MagazynRozkladow> m_rozklady;
+    bool m_rozkladyNiedostepne = false;
+    void PodniesPoprzeczne(); // cards across above the ones they cross
+    std::unique_ptr<Dziennik> m_dziennik;
+    bool m_dziennikNiedostepny = false;
+    TFDziennik *m_oknoDziennika = nullptr;
+    bool m_rozklada = false; // a deal or a manual laying is in progress
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

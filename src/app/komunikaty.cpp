@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 OdbiorcaKomunikatow &odbiorca()
@@ -64,6 +65,30 @@ bool KomunikatZOdnosnikiem(QWidget *rodzic, const QString &tekst, const QString 
 void UstawWyborOdnosnika(WyborOdnosnika w)
 {
     wyborOdnosnika() = std::move(w);
+}
+
+namespace {
+OdpowiadajacyNaPytania &odpowiadajacy()
+{
+    static OdpowiadajacyNaPytania o;
+    return o;
+}
+}
+
+bool Pytanie(QWidget *rodzic, const QString &tekst)
+{
+    if (odpowiadajacy())
+        return odpowiadajacy()(tekst);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Lomi"), tekst, QMessageBox::Yes | QMessageBox::No, rodzic);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void UstawOdpowiadajacego(OdpowiadajacyNaPytania o)
+{
+    odpowiadajacy() = std::move(o);
 }
 
 void UstawOdbiorceKomunikatow(OdbiorcaKomunikatow o)

@@ -19,6 +19,11 @@ void UstawOdbiorceKomunikatow(OdbiorcaKomunikatow odbiorca); // empty: real boxe
 bool KomunikatZOdnosnikiem(QWidget *rodzic, const QString &tekst, const QString &odnosnik);
 using WyborOdnosnika = std::function<bool(const QString &odnosnik)>;
 void UstawWyborOdnosnika(WyborOdnosnika wybor);
+// A question with "Tak" and "Nie" (caption "Lomi"); true for "Tak". Tests
+// answer in place of the box.
+bool Pytanie(QWidget *rodzic, const QString &tekst);
+using OdpowiadajacyNaPytania = std::function<bool(const QString &tekst)>;
+void UstawOdpowiadajacego(OdpowiadajacyNaPytania odpowiadajacy); // empty: real boxes again
 
 // Asks the desktop to open a document (help pages, questionnaire); the
 // answer is the desktop's. Tests record the request instead.

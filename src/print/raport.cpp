@@ -162,14 +162,18 @@ void RysujPasmoTytulu(QPainter &p, const Raport &r, const Strona &s)
 
     const auto &e = r.elementy;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int n = 1; n <= 15; ++n) {
-        const ObrazWydruku &o = e.ObrazyWydruku[size_t(n)];
-        const QImage &obraz = r.obrazy[size_t(n)];
-        if (o.widoczny && !obraz.isNull()) {
+    // Cards across go last: they lie over the card they cross.
+    for (const bool poprzeczne : {false, true})
+        for (int n = 1; n <= 15; ++n) {
+            const ObrazWydruku &o = e.ObrazyWydruku[size_t(n)];
+            const QImage &obraz = r.obrazy[size_t(n)];
+            if (!o.widoczny || obraz.isNull() || o.wPoprzek != poprzeczne)
+                continue;
             const QRectF k = o.obszar();
-            p.drawImage(QRectF(k.x() * u, k.y() * u, k.width() * u, k.height() * u), obraz);
+            // Turned a quarter clockwise; a reversed card came turned half already.
+            p.drawImage(QRectF(k.x() * u, k.y() * u, k.width() * u, k.height() * u),
+                        o.wPoprzek ? obraz.transformed(QTransform().rotate(90)) : obraz);
         }
-    }
     p.setFont(CzcionkaArial(RozmiarEtykiety));
     for (int n = 1; n <= 15; ++n)
         for (const EtykietaWydruku *et : {&e.NazwyWydruku[size_t(n)], &e.NumeryWydruku[size_t(n)]})
@@ -219,6 +223,11 @@ QString TytulWydruku(int uklad)
     return TytulUkladu(uklad);
 }
 
+QString TytulWydruku(const TozsamoscUkladu &u)
+{
+    return TytulUkladu(u);
+}
+
 QString StopkaWydruku(const QString &tytulTalii)
 {
     return QStringLiteral("Program Lomi 1.0 – odczytywanie run - Talia ") + tytulTalii;
@@ -233,12 +242,13 @@ void UstawStrone(QPrinter &drukarka)
 void PrzygotujRaport(Raport &r, const DaneWydruku &dane, QPrinter &drukarka)
 {
     UstawStrone(drukarka);
-    r.elementy = UstawWydruk(dane.uklad, dane.nazwyKart);
+    const TozsamoscUkladu rozklad = dane.rozklad.jestWlasny() ? dane.rozklad : TozsamoscUkladu::Wbudowany(dane.uklad);
+    r.elementy = UstawWydruk(rozklad, dane.nazwyKart);
     for (int p = 0; p < 16; ++p)
         r.obrazy[size_t(p)] =
             (p >= 1 && r.elementy.ObrazyWydruku[size_t(p)].widoczny) ? dane.obrazy[size_t(p)] : QImage();
     r.stopka = StopkaWydruku(dane.tytulTalii);
-    r.tytul = TytulWydruku(dane.uklad);
+    r.tytul = TytulWydruku(rozklad);
     if (!r.tekst) {
         r.znakStron = ZnakStron(0, 1);
         return;

@@ -373,6 +373,11 @@ QString TytulUkladu(int n)
     return QStringLiteral("Rozkład \"") + NazwaUkladu(n) + QLatin1Char('"');
 }
 
+QString TytulUkladu(const TozsamoscUkladu &u)
+{
+    return QStringLiteral("Rozkład \"") + NazwaUkladu(u) + QLatin1Char('"');
+}
+
 std::vector<QRectF> WierszeEtykiety(const EtykietaWydruku &e)
 {
     return Wiersze(e.wiersze, e.obszar.x(), e.obszar.y());
@@ -409,16 +414,27 @@ ElementyWydruku UlozPasmoTytulu(const QString &tytul, const std::vector<QRect> &
         e.NazwyWydruku[p].miejsce = k.topLeft() - QPoint(0, NazwaNadObrazem);
         EtykietaWydruku &numer = e.NumeryWydruku[p];
         numer.tekst = QString::number(p);
-        numer.miejsce = k.topLeft() + QPoint((k.width() + 1) / 2, k.height());
+        // A turned card lying over another has its number beside it, as on
+        // the table: under it lies the card it crosses.
+        bool naInnej = false;
+        for (int q = 1; q <= liczba; ++q)
+            naInnej = naInnej || (q != p && k.intersects(obrazy[size_t(q - 1)]));
+        if (naInnej && k.width() > k.height())
+            numer.miejsce = QPoint(k.right() + 3, k.center().y());
+        else
+            numer.miejsce = k.topLeft() + QPoint((k.width() + 1) / 2, k.height());
         Ustaw(numer, QStringList{numer.tekst}, numer.miejsce.x(), numer.miejsce.y(), MiejsceNazwy::NadKarta);
     }
     std::vector<QRect> pasmo(obrazy.begin(), obrazy.begin() + liczba);
     Pasmo uklad(tytul, pasmo, e);
     auto pusta = [&](int p) { return e.NazwyWydruku[size_t(p)].tekst.trimmed().isEmpty(); };
-    // A card lying across one drawn before it covers that card's top.
+    // A card lying across one drawn before it covers that card's top; a
+    // turned (landscape) card lies over the one it crosses whatever their
+    // numbers.
     auto wPoprzek = [&](int p) {
-        for (int q = 1; q < p; ++q)
-            if (pasmo[size_t(p - 1)].intersects(pasmo[size_t(q - 1)]))
+        const QRect &k = pasmo[size_t(p - 1)];
+        for (int q = 1; q <= liczba; ++q)
+            if (q != p && k.intersects(pasmo[size_t(q - 1)]) && (q < p || k.width() > k.height()))
                 return true;
         return false;
     };
@@ -440,6 +456,47 @@ ElementyWydruku UlozPasmoTytulu(const QString &tytul, const std::vector<QRect> &
                   e.NazwyWydruku[size_t(p)].miejsce.y(), wszystkie ? MiejsceNazwy::NadKarta : MiejsceNazwy::WLegendzie);
     if (!wszystkie)
         UlozLegende(e, liczba);
+    return e;
+}
+
+ElementyWydruku UstawWydruk(const TozsamoscUkladu &u, const std::array<QString, 16> &nazwyKart)
+{
+    if (!u.jestWlasny())
+        return UstawWydruk(u.jestWbudowany() ? u.numer : 0, nazwyKart);
+    const int liczba = qBound(0, LiczbaKart(u), 15);
+    if (liczba < 1)
+        return ElementyWydruku();
+    // The spread's boxes in reference units.
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    bool poprzeczne = false;
+    for (int p = 1; p <= liczba; ++p) {
+        const StalaPozycji s = StalaUkladu(u, p);
+        const bool wp = PozycjaWPoprzek(u, p);
+        poprzeczne = poprzeczne || wp;
+        const double w = wp ? WysokoscKartyWzorcowej : SzerokoscKartyWzorcowej;
+        const double h = wp ? SzerokoscKartyWzorcowej : WysokoscKartyWzorcowej;
+        x0 = std::min(x0, double(s.L));
+        y0 = std::min(y0, double(s.T));
+        x1 = std::max(x1, s.L + w);
+        y1 = std::max(y1, s.T + h);
+    }
+    // Room: below the title and a name's line, above the last number's line;
+    // a card across keeps room for its labels on its right.
+    constexpr int Lewo = 10, Gora = 34, Dol = WysokoscTytulu - WysokoscEtykiety - 4;
+    const int prawo = SzerokoscPasma - 10 - (poprzeczne ? 14 : 0);
+    const double f = std::min(
+        {double(SzerokoscObrazu) / SzerokoscKartyWzorcowej, (prawo - Lewo) / (x1 - x0), (Dol - Gora) / (y1 - y0)});
+    const double przesuniecieX = Lewo + ((prawo - Lewo) - f * (x1 - x0)) / 2;
+    const QSize prosta(int(std::floor(SzerokoscKartyWzorcowej * f)), int(std::floor(WysokoscKartyWzorcowej * f)));
+    std::vector<QRect> obrazy;
+    for (int p = 1; p <= liczba; ++p) {
+        const StalaPozycji s = StalaUkladu(u, p);
+        const QPoint obraz(int(std::lround(przesuniecieX + f * (s.L - x0))), int(std::lround(Gora + f * (s.T - y0))));
+        obrazy.emplace_back(obraz, PozycjaWPoprzek(u, p) ? prosta.transposed() : prosta);
+    }
+    ElementyWydruku e = UlozPasmoTytulu(TytulUkladu(u), obrazy, nazwyKart);
+    for (int p = 1; p <= liczba; ++p)
+        e.ObrazyWydruku[size_t(p)].wPoprzek = PozycjaWPoprzek(u, p);
     return e;
 }
 

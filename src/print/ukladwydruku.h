@@ -1,6 +1,9 @@
 #pragma once
+#include "ownspreads/definicja.h"
+
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +44,7 @@ double WysokoscWiersza(double punkty, bool gruba = false);
 double SzerokoscTekstu(const QString &tekst, double punkty, bool gruba = false);
 // The spread title, "Rozkład "name"".
 QString TytulUkladu(int n);
+QString TytulUkladu(const TozsamoscUkladu &u);
 
 // Where picture p of spread n stands in the title band (left, top).
 // Positions outside a spread's places, and spreads outside 1..16, give (10, 30).
@@ -50,7 +54,10 @@ struct ObrazWydruku
 {
     QPoint miejsce{10, 30};
     bool widoczny = false;
+    // The picture's box as it lies: the shipped spreads' 50 x 73, an own
+    // spread's scaled with its places; across, the box is the turned one.
     QSize rozmiar{SzerokoscObrazu, WysokoscObrazu};
+    bool wPoprzek = false;
     QRectF obszar() const { return QRectF(miejsce, rozmiar); }
 };
 
@@ -96,6 +103,10 @@ std::vector<QRectF> WierszeEtykiety(const EtykietaWydruku &e);
 // Lays the title band out afresh for spread n: every position is reset, then
 // positions 1..LiczbaKart(n) get their place, name (nazwyKart[p]) and number.
 ElementyWydruku UstawWydruk(int n, const std::array<QString, 16> &nazwyKart);
+// The same for any spread. An own spread is laid out from its places: places
+// and pictures scaled by one factor so that the spread fits the band below the
+// title, centred; a card across has its name and number beside it.
+ElementyWydruku UstawWydruk(const TozsamoscUkladu &u, const std::array<QString, 16> &nazwyKart);
 
 // The same for any arrangement: obrazy[p - 1] is the box of picture p in the
 // title band (its size may differ from the standard one, boxes may overlap),

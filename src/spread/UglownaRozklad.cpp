@@ -34,13 +34,19 @@ void TForm1::PokazKarte(int p)
         return;
     KolumnaObrazka = KolumnaObrazkaStolu(SzerokoscEkranu());
     // A card number the deck lacks, or bytes that are no picture, show nothing.
+    QImage obraz =
+        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona);
+    // A card across lies turned a quarter (reversed: three quarters).
+    const bool wPoprzek = PozycjaWPoprzek(Uklad(), p);
+    if (wPoprzek && !obraz.isNull())
+        obraz = obraz.transformed(QTransform().rotate(90));
     // A screen of a higher pixel density also gets the sharp picture, where
-    // the store has one; others never read it.
-    const QByteArray ostry =
-        Obrazki[p]->devicePixelRatioF() > 1 ? m_magazyn->ObrazekOstry(Pozycje[p].NrKarty, AktualnaTalia) : QByteArray();
-    Obrazki[p]->UstawObraz(
-        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona),
-        ostry, Pozycje[p].Odwrocona);
+    // the store has one; others never read it. A card across keeps the
+    // picture turned above.
+    const QByteArray ostry = !wPoprzek && Obrazki[p]->devicePixelRatioF() > 1
+        ? m_magazyn->ObrazekOstry(Pozycje[p].NrKarty, AktualnaTalia)
+        : QByteArray();
+    Obrazki[p]->UstawObraz(obraz, ostry, Pozycje[p].Odwrocona);
     Obrazki[p]->setEnabled(true);
     // A picture of another size than the spread was fitted to (an imported
     // deck's) fits it anew, every card and number in sight.
@@ -55,8 +61,21 @@ void TForm1::PokazKarte(int p)
     }
     Obrazki[p]->raise();
     Etykiety[p]->raise();
+    PodniesPoprzeczne();
     Panel1->raise();
     Panel2->raise();
+}
+
+void TForm1::PodniesPoprzeczne()
+{
+    const TozsamoscUkladu u = Uklad();
+    if (!u.jestWlasny())
+        return;
+    for (int q = 1; q <= LiczbaKart(u); ++q)
+        if (PozycjaWPoprzek(u, q) && Obrazki[q]->isEnabled()) {
+            Obrazki[q]->raise();
+            Etykiety[q]->raise();
+        }
 }
 
 bool TForm1::PokazKarty()
@@ -64,7 +83,7 @@ bool TForm1::PokazKarty()
     const int numer = ++m_numerPokazu;
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
         Obrazki[p]->setEnabled(false);
-    const int n = LiczbaKart(AktualnyUklad);
+    const int n = LiczbaKart(Uklad());
     for (int p = 1; p <= n; ++p)
         Obrazki[p]->setEnabled(true);
     for (int p = 1; p <= n; ++p) {
@@ -97,7 +116,7 @@ QString TForm1::NazwaZTaliiUstawien(int p) const
 
 void TForm1::OdswiezNazwyKart()
 {
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         NazwyKart[p] = NazwaZTaliiUstawien(p);
 }
 
@@ -107,19 +126,23 @@ void TForm1::NazwijKarte(int p)
     // appears by the name its hint will carry once the deal is over; the
     // change of name is its cue.
     if (p >= 1 && p <= LiczbaPozycjiStolu)
-        UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p)));
+        UstawNazweDostepna(Obrazki[p],
+                           NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p))
+                               + (PozycjaWPoprzek(Uklad(), p) ? QStringLiteral(", w poprzek") : QString()));
 }
 
 void TForm1::UstawPodpowiedzi()
 {
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         PodpiszKarte(p);
 }
 
 void TForm1::PodpiszKarte(int p)
 {
-    Obrazki[p]->setToolTip(NazwyKart[p]);
-    UstawNazweDostepna(Obrazki[p], NazwaDostepnaKarty(p, NazwyKart[p]));
+    const bool wPoprzek = PozycjaWPoprzek(Uklad(), p);
+    Obrazki[p]->setToolTip(wPoprzek ? NazwyKart[p] + QStringLiteral(" (w poprzek)") : NazwyKart[p]);
+    UstawNazweDostepna(Obrazki[p],
+                       NazwaDostepnaKarty(p, NazwyKart[p]) + (wPoprzek ? QStringLiteral(", w poprzek") : QString()));
 }
 
 void TForm1::Image2Click(int p)
@@ -157,22 +180,30 @@ void TForm1::NowyRozklad()
     // 2. deck and spread from the settings; a spread number outside the
     // catalogue falls back to the first spread
     AktualnaTalia = Talia;
-    AktualnyUklad = (NastUklad >= 1 && NastUklad <= 16) ? NastUklad : 1;
+    // An own default that still exists overrides NastUklad.
+    const TozsamoscUkladu domyslny = DomyslnyUklad();
+    Rozklad = domyslny.jestWlasny() ? domyslny : TozsamoscUkladu();
+    AktualnyUklad = domyslny.jestWlasny() ? 0 : ((NastUklad >= 1 && NastUklad <= 16) ? NastUklad : 1);
     // 3.
     UstawPrzyciski(false);
+    WpisUkladu = 0;
+    PochodzenieUkladu = UlozenieLosowo ? PochodzenieKart::Losowo : PochodzenieKart::Recznie;
+    m_rozklada = true;
+    UstawPolecenieDziennika();
     try {
         // 4. header captions
         if (m_okna.Ustawienia) {
             lbltalia->setText(m_okna.Ustawienia->TekstTalii());
-            LabelNazwaRozkl->setText(m_okna.Ustawienia->NazwaUkladu(AktualnyUklad));
+            LabelNazwaRozkl->setText(Rozklad.jestWlasny() ? NazwaUkladu(Rozklad)
+                                                          : m_okna.Ustawienia->NazwaUkladu(AktualnyUklad));
         } else {
-            LabelNazwaRozkl->setText(NazwaUkladu(AktualnyUklad));
+            LabelNazwaRozkl->setText(NazwaUkladu(Uklad()));
         }
         // 5. the table is cleared, frames of an earlier arrangement too
         ++m_numerPokazu; // stops a showing still in progress
         UkryjRamki();
         WyczyscStol(Obrazki, Etykiety);
-        UstawPozycje(AktualnyUklad);
+        UstawPozycje(Uklad());
         UstawEtykiety();
         if (UlozenieLosowo) {
             LosujKarty();
@@ -188,10 +219,14 @@ void TForm1::NowyRozklad()
         }
         OdswiezNazwyKart();
         UstawPodpowiedzi();
+        m_rozklada = false;
+        UstawPolecenieDziennika();
     } catch (...) {
         // The caller reports a failing card store; the commands must not stay
         // disabled, or no new spread could be dealt for the rest of the run.
         UstawPrzyciski(true);
+        m_rozklada = false;
+        UstawPolecenieDziennika();
         throw;
     }
 }
@@ -201,6 +236,8 @@ void TForm1::MenuItem1Click(int p)
     if (p < 1 || p > LiczbaPozycjiStolu)
         return;
     Pozycje[p].Odwrocona = !Pozycje[p].Odwrocona;
+    if (PochodzenieUkladu == PochodzenieKart::Losowo)
+        PochodzenieUkladu = PochodzenieKart::LosowoZmienione;
     PokazKarte(p);
     // The deck given last stays.
     NazwyKart[p] = NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty), Pozycje[p].Odwrocona);
@@ -222,6 +259,8 @@ void TForm1::Wymiekart1Click(int p)
         Etykiety[p]->show();
         Obrazki[p]->setEnabled(true);
         PokazKarte(p);
+    } else if (PochodzenieUkladu == PochodzenieKart::Losowo) {
+        PochodzenieUkladu = PochodzenieKart::LosowoZmienione;
     }
     OdswiezNazwyKart();
     UstawPodpowiedzi();
@@ -229,7 +268,7 @@ void TForm1::Wymiekart1Click(int p)
 
 void TForm1::Interpretacja()
 {
-    const int n = AktualnyUklad;
+    const TozsamoscUkladu n = Uklad();
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->clear();
     ZrodlaInterpretacji z;

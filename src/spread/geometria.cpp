@@ -19,6 +19,13 @@ bool SzerokiEkran(int szerokoscEkranu)
 void UstawPozycjeObliczenia(int n, int aktualnyUklad, QSize stol, int szerokoscEkranu,
                             std::array<QPoint, 16> &lewyGorny)
 {
+    UstawPozycjeObliczenia(TozsamoscUkladu::Wbudowany(n), TozsamoscUkladu::Wbudowany(aktualnyUklad), stol,
+                           szerokoscEkranu, lewyGorny);
+}
+
+void UstawPozycjeObliczenia(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualnyUklad, QSize stol,
+                            int szerokoscEkranu, std::array<QPoint, 16> &lewyGorny)
+{
     const int A = ZaokraglijR((stol.height() - 640) / 4.0);
     const int B = ZaokraglijR((stol.width() - 900) / 6.0);
 
@@ -54,6 +61,11 @@ QSize RozmiarRamki(int szerokoscEkranu)
     return SzerokiEkran(szerokoscEkranu) ? QSize(114, 173) : QSize(80, 122);
 }
 
+QPoint PrzesuniecieEtykietyPoprzecznej(QSize kartaPoprzeczna, int wysokoscEtykiety)
+{
+    return QPoint(kartaPoprzeczna.width() + 4, (kartaPoprzeczna.height() - wysokoscEtykiety) / 2);
+}
+
 QSize WSkali(QSize rozmiar, double skala)
 {
     if (skala >= 1.0)
@@ -79,17 +91,31 @@ bool zachodza(const QRect &a, const QRect &b)
         && b.y() < a.y() + a.height();
 }
 
-// Every card and its number inside the table, no card on another.
-bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny,
+QSize kartaNa(const TozsamoscUkladu &n, int p, QSize karta)
+{
+    return PozycjaWPoprzek(n, p) ? Poprzecznie(karta) : karta;
+}
+
+// Where the number lies from the card's corner: beside a card across, under
+// an upright one (lower with a picture larger than the frame).
+QPoint etykietaNa(const TozsamoscUkladu &n, int p, const UlozenieNaStole &u, QSize karta)
+{
+    return PozycjaWPoprzek(n, p) ? PrzesuniecieEtykietyPoprzecznej(karta, WysokoscEtykietyStolu)
+                                 : PrzesuniecieEtykietyKarty(u, karta);
+}
+
+// Every card and its number inside the table, no card on another but a card
+// across on the one it crosses.
+bool wszystkoWidac(const TozsamoscUkladu &n, int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny,
                    const std::array<QSize, 16> &karty, const UlozenieNaStole &u, const std::array<QSize, 16> &etykiety)
 {
     for (int p = 1; p <= liczba; ++p) {
         const QRect k(lewyGorny[p], karty[p]);
-        if (!wSrodku(stol, k)
-            || !wSrodku(stol, QRect(lewyGorny[p] + PrzesuniecieEtykietyKarty(u, karty[p]), etykiety[p])))
+        if (!wSrodku(stol, k) || !wSrodku(stol, QRect(lewyGorny[p] + etykietaNa(n, p, u, karty[p]), etykiety[p])))
             return false;
         for (int q = p + 1; q <= liczba; ++q)
-            if (zachodza(k, QRect(lewyGorny[q], karty[q])))
+            if (zachodza(k, QRect(lewyGorny[q], karty[q])) && PozycjaKrzyzowana(n, p) != q
+                && PozycjaKrzyzowana(n, q) != p)
                 return false;
     }
     return true;
@@ -107,24 +133,34 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
                             const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny,
                             const std::array<QSize, 16> &obrazy)
 {
+    return UlozNaStole(TozsamoscUkladu::Wbudowany(n), TozsamoscUkladu::Wbudowany(aktualnyUklad), stol, szerokoscEkranu,
+                       etykiety, lewyGorny, obrazy);
+}
+
+UlozenieNaStole UlozNaStole(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualnyUklad, QRect stol,
+                            int szerokoscEkranu, const std::array<QSize, 16> &etykiety,
+                            std::array<QPoint, 16> &lewyGorny, const std::array<QSize, 16> &obrazy)
+{
     UlozenieNaStole u;
     u.karta = RozmiarRamki(szerokoscEkranu);
     u.przesuniecieEtykiety = PrzesuniecieEtykiety(szerokoscEkranu);
     UstawPozycjeObliczenia(n, aktualnyUklad, stol.size(), szerokoscEkranu, lewyGorny);
 
     const int liczba = LiczbaKart(n);
-    if (n != aktualnyUklad || liczba < 1 || stol.width() <= 0 || stol.height() <= 0)
+    if (!(n == aktualnyUklad) || liczba < 1 || stol.width() <= 0 || stol.height() <= 0)
         return u;
     std::array<QSize, 16> naPelno, karty;
     // How much larger than the frame the largest picture is, across and down.
     double rx = 1, ry = 1;
     for (int p = 1; p <= liczba; ++p) {
         naPelno[p] = etykiety[p].expandedTo(QSize(0, 0));
-        karty[p] = obrazy[p].isEmpty() ? u.karta : obrazy[p];
-        rx = std::max(rx, double(karty[p].width()) / u.karta.width());
-        ry = std::max(ry, double(karty[p].height()) / u.karta.height());
+        // Sizes come as the picture stands upright; a card across lies turned.
+        const QSize obraz = obrazy[p].isEmpty() ? u.karta : obrazy[p];
+        karty[p] = kartaNa(n, p, obraz);
+        rx = std::max(rx, double(obraz.width()) / u.karta.width());
+        ry = std::max(ry, double(obraz.height()) / u.karta.height());
     }
-    if (wszystkoWidac(liczba, stol, lewyGorny, karty, u, naPelno))
+    if (wszystkoWidac(n, liczba, stol, lewyGorny, karty, u, naPelno))
         return u;
 
     // The spread's own arrangement, before the table's shifts and the clamp,
@@ -137,7 +173,7 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
     for (int p = 1; p <= liczba; ++p) {
         const StalaPozycji s = StalaUkladu(n, p);
         wzor[p] = QPointF(k * rx * s.L, k * ry * s.T);
-        const QPointF e = wzor[p] + QPointF(PrzesuniecieEtykietyKarty(u, karty[p]));
+        const QPointF e = wzor[p] + QPointF(etykietaNa(n, p, u, karty[p]));
         x0 = std::min(x0, wzor[p].x());
         y0 = std::min(y0, wzor[p].y());
         x1 = std::max({x1, wzor[p].x() + karty[p].width(), e.x() + naPelno[p].width()});
