@@ -5,6 +5,7 @@
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
 #include "app/Program.h"
 #include "app/komunikaty.h"
+#include "journal/statystyka.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/import.h"
@@ -487,6 +488,48 @@ void zmierzOdpowiedz(TForm1 &f, int rozdania)
 
 } // namespace
 
+// --------------------------------------------------------------- journal statistics
+
+// 10,000 readings as a journal holds them: spreads uniform over the sixteen,
+// cards as the program deals them. The test (counts, exact null
+// distribution, p-values, Holm, sentences) against the plain counting loop
+// over the same readings.
+void zmierzStatystyke(int n)
+{
+    std::mt19937 gen(20261213);
+    QList<OdczytTestowany> odczyty;
+    for (int i = 0; i < 10000; ++i) {
+        TablicaPozycji poz;
+        LosujKarty(poz, gen);
+        OdczytTestowany o;
+        const int k = LiczbaKart(1 + int(gen() % 16));
+        for (int p = 1; p <= k; ++p)
+            o.karty << poz[size_t(p)];
+        odczyty << o;
+    }
+    QList<double> czasy, podloga;
+    qint64 slad = 0; // keeps the compiler from dropping the floor's loop
+    for (int r = 0; r < n; ++r) {
+        double t = terazMs();
+        const WynikTestu w = ZbadajOdczyty(odczyty);
+        const QStringList zdania = ZdaniaOdchylen(w) << ZdanieOdwrocen(w);
+        czasy << terazMs() - t;
+        if (w.odczytow != 10000 || zdania.size() < 2)
+            przerwij(QStringLiteral("the test counted %1 readings").arg(w.odczytow));
+
+        t = terazMs();
+        std::array<int, LiczbaRun + 1> proste{}, odwrocone{};
+        for (const OdczytTestowany &o : odczyty)
+            for (const TPozycja &c : o.karty)
+                ++(c.Odwrocona ? odwrocone : proste)[size_t(c.NrKarty)];
+        podloga << terazMs() - t;
+        slad += proste[1] + odwrocone[24];
+    }
+    dodaj({QStringLiteral("journal test of the runes, 10,000 readings"), mediana(czasy), mediana(podloga),
+           QStringLiteral("ms"), false, 50.0,
+           QStringLiteral("floor: the plain counting loop over the same readings (%1)").arg(slad > 0 ? "ok" : "?")});
+}
+
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -508,7 +551,7 @@ int main(int argc, char *argv[])
             tylko = arg[++i].split(QLatin1Char(','));
         else
             przerwij(QStringLiteral("usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] "
-                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie]"));
+                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie,statystyka]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -538,6 +581,8 @@ int main(int argc, char *argv[])
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));
+    if (wybrane("statystyka"))
+        zmierzStatystyke(qMax(n, 10));
 
     drukujTabele();
     std::printf("load average (1, 5, 15 min): %s at start, %s at end; 2 cores shared\n", qPrintable(poczatek),
