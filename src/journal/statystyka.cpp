@@ -269,6 +269,20 @@ QStringList ZdaniaOdchylen(const WynikTestu &w)
     return z;
 }
 
+QString ZdanieBezTestu(bool filtrRuny, bool szukanie)
+{
+    if (filtrRuny && szukanie)
+        return QStringLiteral("Test jest wyłączony: filtr runy i wyszukiwanie wybierają odczyty po tym, co w nich "
+                              "wypadło lub co o nich napisano, więc liczby nie mogą wyglądać jak przypadek.");
+    if (filtrRuny)
+        return QStringLiteral("Test jest wyłączony: filtr runy wybiera odczyty właśnie dlatego, że ta runa w nich "
+                              "wypadła, więc liczby nie mogą wyglądać jak przypadek.");
+    if (szukanie)
+        return QStringLiteral("Test jest wyłączony podczas wyszukiwania: wyszukiwanie wybiera odczyty po tym, co w "
+                              "nich wypadło lub co o nich napisano, więc liczby nie mogą wyglądać jak przypadek.");
+    return {};
+}
+
 QString OpiszP(double p)
 {
     if (p < 1e-4)

@@ -101,6 +101,10 @@ QStringList ZdaniaOdchylen(const WynikTestu &w);
 // The one sentence on the reversed share.
 QString ZdanieOdwrocen(const WynikTestu &w);
 
+// Why the test is off while a rune filter or a search picks the readings:
+// either picks them because of what came up, so the counts cannot be chance.
+QString ZdanieBezTestu(bool filtrRuny, bool szukanie);
+
 // p for a reader: two significant digits, Polish decimal comma, "< 0,0001" below.
 QString OpiszP(double p);
 
