@@ -99,6 +99,8 @@ TForm1::TForm1(const QString &katalogProgramu, QWidget *rodzic) : QMainWindow(ro
     // 5-6. defaults (the record's own), then the settings file
     static_cast<Ustawienia &>(*this) = Ustawienia();
     WczytajUstawienia(Foldery().PlikUstawien(), *this);
+    Dodatki = UstawieniaDodatkow(Foldery().PlikDodatkow());
+    Dodatki.Wczytaj();
     // 7. the background cache; any failure leaves the plain background colour
     const QImage tlo = ObrazZPliku(Foldery().PlikTlaDoOdczytu());
     if (!tlo.isNull())
@@ -215,6 +217,14 @@ void TForm1::ZbudujPolecenia()
         b->setEnabled(false);
     for (QAction *a : {Zapisz, Podglad, Drukuj})
         a->setEnabled(false);
+    // The additions' commands are enabled by the parts that serve them.
+    for (QToolButton *b : {SpeedButton13, SpeedButton14, SpeedButton15})
+        b->setEnabled(false);
+    for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1, WlasneRozklady1})
+        a->setEnabled(false);
+    // The journal opens on demand: start-up never touches its file.
+    Dziennik1->setEnabled(true);
+    SpeedButton14->setEnabled(true);
 }
 
 // The toolbar: the command buttons and the two hidden description-lock toggles.
@@ -244,6 +254,12 @@ void TForm1::ZbudujPasek()
     SpeedButton12 = przycisk(419, Glif::Ustawienia, QStringLiteral("Ustawienia"));
     SpeedButton9 = przycisk(564, Glif::Pomoc, QStringLiteral("Pomoc"));
     SpeedButton8 = przycisk(600, Glif::Informacje, QStringLiteral("O programie"));
+    SpeedButton13 = przycisk(636, Glif::ZapiszWDzienniku, QStringLiteral("Zapisz w dzienniku"));
+    SpeedButton14 = przycisk(672, Glif::Dziennik, QStringLiteral("Dziennik"));
+    SpeedButton15 = przycisk(708, Glif::RunaDnia, QStringLiteral("Runa dnia"));
+    SpeedButton13->setAccessibleDescription(QStringLiteral("Ctrl+D"));
+    SpeedButton14->setAccessibleDescription(QStringLiteral("Ctrl+Shift+D"));
+    SpeedButton15->setAccessibleDescription(QStringLiteral("Ctrl+R"));
     // The description lock: two toggles of one group, never visible or
     // enabled; only the settings file changes them.
     SpeedButton10 = new QToolButton(Panel1);
@@ -276,6 +292,11 @@ void TForm1::ZbudujMenu()
     Podglad = plik->addAction(QStringLiteral("Podglad Wydruku"));
     Drukuj = plik->addAction(QStringLiteral("Drukuj"));
     plik->addSeparator();
+    ZapiszWDzienniku1 = plik->addAction(QStringLiteral("Zapisz w dzienniku"));
+    Dziennik1 = plik->addAction(QStringLiteral("Dziennik"));
+    RunaDnia1 = plik->addAction(QStringLiteral("Runa dnia"));
+    WlasneRozklady1 = plik->addAction(QStringLiteral("Własne rozkłady"));
+    plik->addSeparator();
     Wyjcie1 = plik->addAction(QStringLiteral("Wyjście"));
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
     Help2 = pomoc->addAction(QStringLiteral("Pomoc"));
@@ -291,6 +312,10 @@ void TForm1::ZbudujMenu()
     Drukuj->setShortcut(QKeySequence::Print);
     // QKeySequence::Quit is empty outside a desktop environment.
     Wyjcie1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ZapiszWDzienniku1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    Dziennik1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    RunaDnia1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    WlasneRozklady1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     // The toolbar-only commands get shortcuts of their own.
     auto skrot = [this](QKeySequence klawisze, QToolButton *b) {
         auto *a = new QAction(this);
@@ -329,6 +354,10 @@ void TForm1::PolaczPolecenia()
     polecenie(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
     polecenie(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
     polecenie(Wyjcie1, &QAction::triggered, &TForm1::Wyjscie);
+    polecenie(ZapiszWDzienniku1, &QAction::triggered, &TForm1::ZapiszWDzienniku);
+    polecenie(SpeedButton13, &QToolButton::clicked, &TForm1::ZapiszWDzienniku);
+    polecenie(Dziennik1, &QAction::triggered, &TForm1::PokazDziennik);
+    polecenie(SpeedButton14, &QToolButton::clicked, &TForm1::PokazDziennik);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);
@@ -557,6 +586,10 @@ void TForm1::closeEvent(QCloseEvent *e)
         e->ignore(); // the window stays open; "Wyjście" still ends the program
         return;
     }
+    // The additions' settings go with Lomi.ini; a failure here is told but
+    // does not hold the window.
+    if (!Dodatki.ZapiszZUstawieniami(&blad))
+        ZglosBlad(blad);
     m_konczy = true;
     e->accept();
     if (m_tray)

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/foldery.h"
 #include "app/plikustawien.h"
+#include "app/ustawieniadodatkow.h"
+#include "journal/dziennik.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -26,6 +28,8 @@ class TFAbout;
 class TFAdd;
 class TFormAnkieta;
 class TFPomoc;
+class TFDziennik;
+struct StanUkladu;
 class WyborPliku;
 
 // The windows created after the main window, handed over once they exist.
@@ -98,9 +102,17 @@ public:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
                 *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
                 *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr;
+    // The additions' buttons, after "O programie": keep in the journal,
+    // the journal, the rune of the day.
+    QToolButton *SpeedButton13 = nullptr, *SpeedButton14 = nullptr, *SpeedButton15 = nullptr;
     QAction *Nowy1 = nullptr, *Wczytaj = nullptr, *Zapisz = nullptr, *ZapiszdoTxt1 = nullptr, *Podglad = nullptr,
             *Drukuj = nullptr, *Wyjcie1 = nullptr, *Help2 = nullptr, *About1 = nullptr, *Samouczek1 = nullptr,
             *Literatura1 = nullptr, *Ankieta1 = nullptr;
+    // The additions' group of the "Plik" menu.
+    QAction *ZapiszWDzienniku1 = nullptr, *Dziennik1 = nullptr, *RunaDnia1 = nullptr, *WlasneRozklady1 = nullptr;
+
+    // The additions' settings (Dodatki.ini), read at start-up.
+    UstawieniaDodatkow Dodatki;
 
     void UstawPrzyciski(bool wlacz);
     void WypelnijUstawienia();
@@ -135,10 +147,33 @@ public:
     void ZapiszUklad();
     void OtworzUklad();
     void WczytajUklad(const QString &sciezka);
+    // Lays a checked spread on the table with the given interpretation text.
+    void PolozUklad(const StanUkladu &s, const QString &tekst);
     void ZapiszDoTekstu();
     void PrzygotujWydruk();
     void DrukujClick();
     void PodgladClick();
+
+    // --- the journal ---
+    // How the cards on the table came, and the entry kept from them (0: none).
+    PochodzenieKart PochodzenieUkladu = PochodzenieKart::Losowo;
+    qint64 WpisUkladu = 0;
+    // The journal, opened when first needed; null when it cannot be used this
+    // session (its one message was shown then).
+    Dziennik *DziennikProgramu();
+    void ZapiszWDzienniku();
+    void PokazDziennik();
+    // Lays a kept entry on the table as opening a spread file does, with its text.
+    void OtworzWpis(const WpisDziennika &w);
+    // "Zapisz w dzienniku" is on once a whole spread of the catalogue lies on
+    // the table, off while one is being dealt or laid.
+    void UstawPolecenieDziennika();
+    void WpisUsuniety(qint64 id);
+    // The store's deck an entry's deck is: same number and name, else the same
+    // name; 0 when the store has no such deck.
+    int TaliaWpisu(const WpisDziennika &w);
+    QVector<QPair<int, QString>> TalieMagazynu();
+    TFDziennik *OknoDziennika() const { return m_oknoDziennika; }
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -192,6 +227,10 @@ private:
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;
+    std::unique_ptr<Dziennik> m_dziennik;
+    bool m_dziennikNiedostepny = false;
+    TFDziennik *m_oknoDziennika = nullptr;
+    bool m_rozklada = false; // a deal or a manual laying is in progress
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

@@ -142,6 +142,21 @@ QString FolderyProgramu::FolderZapisu() const
     return (Przenosny() ? m_katalog + QStringLiteral("/Save") : m_dokumenty) + QLatin1Char('/');
 }
 
+QString FolderyProgramu::PlikDodatkow() const
+{
+    return (Przenosny() ? m_katalog : m_konfiguracja) + QStringLiteral("/Dodatki.ini");
+}
+
+QString FolderyProgramu::PlikDziennika() const
+{
+    return FolderMagazynu() + QStringLiteral("dziennik.db");
+}
+
+QString FolderyProgramu::PlikRozkladow() const
+{
+    return FolderMagazynu() + QStringLiteral("rozklady.db");
+}
+
 QStringList FolderyProgramu::FolderyUzytkownika() const
 {
     if (Przenosny())

@@ -64,6 +64,11 @@ public:
     QString PlikTla() const;          // the background cache the settings window writes
     QString PlikTlaDoOdczytu() const; // the user's cache, else the shipped default
     QString FolderZapisu() const;     // start of the spread and text dialogs, trailing separator
+    // The additions' files: their settings beside Lomi.ini, their databases
+    // beside the card store (never inside it).
+    QString PlikDodatkow() const;
+    QString PlikDziennika() const;
+    QString PlikRozkladow() const;
 
     // The user's folders that must exist before anything is written there
     // (none in portable mode: the build makes them).

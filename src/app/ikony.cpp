@@ -103,6 +103,33 @@ void rysuj(QPainter &p, Glif g, const QColor &kreska, const QColor &akcent)
         p.drawPoint(QPointF(12, 7));
         p.drawLine(QPointF(12, 11), QPointF(12, 18));
         break;
+    case Glif::ZapiszWDzienniku: // a bookmark ribbon on a closed book
+    case Glif::Dziennik:         // a closed book with lines
+        p.setBrush(QColor(140, 70, 50));
+        p.drawRoundedRect(QRectF(4, 2, 16, 20), 2, 2);
+        p.setBrush(QColor(245, 238, 220));
+        p.drawRect(QRectF(7, 4, 11, 16));
+        p.setPen(QPen(kreska, 1));
+        for (int y : {8, 11, 14})
+            p.drawLine(QPointF(9, y), QPointF(16, y));
+        if (g == Glif::ZapiszWDzienniku) {
+            p.setPen(QPen(akcent, 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(18, 14), QPointF(18, 22));
+            p.drawLine(QPointF(14, 18), QPointF(22, 18));
+        }
+        break;
+    case Glif::RunaDnia: { // the sun over a stone with Dagaz, the rune of day
+        p.setPen(QPen(akcent, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(QColor(245, 200, 80));
+        p.drawEllipse(QPointF(17, 6), 3.5, 3.5);
+        p.setPen(QPen(kreska, 1.6));
+        p.setBrush(QColor(180, 175, 165));
+        p.drawRoundedRect(QRectF(3, 8, 12, 14), 4, 4);
+        p.setPen(QPen(QColor(60, 50, 40), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(
+            QPolygonF({QPointF(5.5, 11), QPointF(5.5, 19), QPointF(12.5, 11), QPointF(12.5, 19), QPointF(5.5, 11)}));
+        break;
+    }
     case Glif::Odwroc: { // two arrows turning round
         p.setPen(QPen(akcent, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(4, 4, 16, 16), 30 * 16, 150 * 16);

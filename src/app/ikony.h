@@ -23,7 +23,10 @@ enum class Glif
     OK,
     Anuluj,
     Karty,
-    Stoliki
+    Stoliki,
+    ZapiszWDzienniku,
+    Dziennik,
+    RunaDnia
 };
 QIcon IkonaGlifu(Glif g, int rozmiar = 24);
 // The program's icon (window, notification area, desktop entry).

@@ -52,6 +52,13 @@ void TForm1::WczytajUklad(const QString &sciezka)
         Komunikat(this, KomunikatZlyFormat, blad);
         return;
     }
+    PochodzenieUkladu = PochodzenieKart::ZPliku;
+    PolozUklad(s, QString());
+}
+
+void TForm1::PolozUklad(const StanUkladu &s, const QString &tekst)
+{
+    WpisUkladu = 0;
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Pozycje = s.Pozycje;
     AktualnaTalia = s.AktualnaTalia;
@@ -59,7 +66,9 @@ void TForm1::WczytajUklad(const QString &sciezka)
     ++m_numerPokazu; // a deal still showing its cards stops
     UkryjRamki();    // the frames of an arrangement do not belong to this spread
     WyczyscStol(Obrazki, Etykiety);
-    Memo1->clear();
+    Memo1->setPlainText(tekst);
+    if (!tekst.isEmpty())
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The captions name what now lies on the table.
     LabelNazwaRozkl->setText(NazwaUkladu(AktualnyUklad));
     QString nazwaTalii;
@@ -72,7 +81,14 @@ void TForm1::WczytajUklad(const QString &sciezka)
     OdswiezNazwyKart();
     UstawPrzyciski(true);
     UstawPodpowiedzi();
-    PokazKarty();
+    m_rozklada = true;
+    UstawPolecenieDziennika();
+    const bool pokazane = PokazKarty();
+    // A newer showing owns the table and sets the command itself.
+    if (pokazane) {
+        m_rozklada = false;
+        UstawPolecenieDziennika();
+    }
 }
 
 void TForm1::ZapiszDoTekstu()
