@@ -41,6 +41,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -616,11 +617,12 @@ void zmierzWykres(int n)
         std::array<int, LiczbaRun + 1> proste{}, odwrocone{};
         for (const WpisStatystyki &w : dane)
             if (wybor.Uklad == 0 || w.NumerUkladu == wybor.Uklad)
-                for (const TPozycja &c : w.Karty)
-                    ++(c.Odwrocona ? odwrocone : proste)[size_t(std::clamp(c.NrKarty, 0, LiczbaRun))];
+                for (int r = 1; r <= LiczbaRun; ++r)
+                    if (w.Runy & (1u << r))
+                        ++(w.Odwrocone & (1u << r) ? odwrocone : proste)[size_t(r)];
         podlogaFiltra << terazMs() - t;
-        if (proste[0] + odwrocone[0] + liczby[0] > 0)
-            przerwij(QStringLiteral("a card outside 1..24 in the generated journal"));
+        if (liczby[0] + liczby[1] > 0 || std::accumulate(proste.begin(), proste.end(), 0) == 0)
+            przerwij(QStringLiteral("the generated journal does not count as made"));
     }
     dodaj({QStringLiteral("journal chart, 10,000 entries: read, test, paint"), mediana(rysunek),
            mediana(podlogaRysunku), QStringLiteral("ms"), false, 100.0,

@@ -59,7 +59,7 @@ void Wypelnij(QTableWidget *t, const QList<WierszWynikow> &wiersze)
 
 TWykresRun::TWykresRun(QWidget *rodzic) : QWidget(rodzic)
 {
-    TakzeReczne = new QCheckBox(QStringLiteral("także ułożone &ręcznie"));
+    TakzeReczne = new QCheckBox(QStringLiteral("także ułożone ręcznie"));
     TakzeReczne->setToolTip(QStringLiteral("Licz też odczyty ułożone ręcznie, np. z kamieni wyciąganych z woreczka"));
     TakzeReczne->setAccessibleName(QStringLiteral("także ułożone ręcznie"));
 

@@ -1,6 +1,5 @@
 #include "journal/danestatystyki.h"
 
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -20,11 +19,9 @@ QDate DataLokalna(qint64 ms, int strefaS)
 QVector<WpisStatystyki> WczytajDoStatystyki(const QSqlDatabase &baza, QString *blad)
 {
     QVector<WpisStatystyki> wpisy;
-    QHash<qint64, qsizetype> indeks;
     QSqlQuery q(baza);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, rodzaj, czas, strefa, uklad, nazwa_ukladu, pochodzenie, wynik FROM wpisy "
-                               "ORDER BY id"))) {
+    if (!q.exec(QStringLiteral("SELECT id, rodzaj, czas, strefa, uklad, pochodzenie FROM wpisy ORDER BY id"))) {
         if (blad)
             *blad = q.lastError().text();
         return wpisy;
@@ -35,28 +32,35 @@ QVector<WpisStatystyki> WczytajDoStatystyki(const QSqlDatabase &baza, QString *b
         w.Rodzaj = static_cast<RodzajWpisu>(q.value(1).toInt());
         w.Data = DataLokalna(q.value(2).toLongLong(), q.value(3).toInt());
         w.NumerUkladu = q.value(4).toInt();
-        w.NazwaUkladu = q.value(5).toString();
-        w.Pochodzenie = static_cast<PochodzenieKart>(q.value(6).toInt());
-        w.Wynik = static_cast<WynikWpisu>(q.value(7).toInt());
-        indeks.insert(w.Id, wpisy.size());
-        wpisy.append(std::move(w));
+        w.Pochodzenie = static_cast<PochodzenieKart>(q.value(5).toInt());
+        wpisy.append(w);
     }
-    if (!q.exec(QStringLiteral("SELECT wpis, nr, odwrocona FROM karty ORDER BY wpis, pozycja"))) {
+    // Cards in the order of their key (entry, position), walked beside the
+    // entries in the order of their ids: no lookup per card.
+    // Number and orientation in one value: a third fewer values to fetch.
+    if (!q.exec(QStringLiteral("SELECT wpis, nr * 2 + (odwrocona <> 0) FROM karty ORDER BY wpis, pozycja"))) {
         if (blad)
             *blad = q.lastError().text();
         return wpisy;
     }
-    qint64 poprzedni = -1;
-    WpisStatystyki *biezacy = nullptr;
+    qsizetype i = 0;
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
-        if (id != poprzedni) {
-            poprzedni = id;
-            const auto i = indeks.constFind(id);
-            biezacy = i == indeks.constEnd() ? nullptr : &wpisy[*i];
-        }
-        if (biezacy)
-            biezacy->Karty.append(TPozycja{q.value(1).toInt(), q.value(2).toBool()});
+        while (i < wpisy.size() && wpisy[i].Id < id)
+            ++i;
+        if (i == wpisy.size())
+            break;
+        const qint64 karta = q.value(1).toLongLong();
+        const qint64 nr = karta >> 1;
+        if (wpisy[i].Id != id || nr < 1 || nr > LiczbaRun)
+            continue;
+        const quint32 bit = 1u << nr;
+        WpisStatystyki &w = wpisy[i];
+        if (w.Runy & bit) // a repeat in a damaged entry: the first one stands
+            continue;
+        w.Runy |= bit;
+        if (karta & 1)
+            w.Odwrocone |= bit;
     }
     return wpisy;
 }
@@ -77,10 +81,16 @@ bool DoTestu(const WpisStatystyki &w, const WyborDoTestu &wybor)
 QList<OdczytTestowany> OdczytyDoTestu(const QVector<WpisStatystyki> &wpisy, const WyborDoTestu &wybor)
 {
     QList<OdczytTestowany> odczyty;
-    for (const WpisStatystyki &w : wpisy)
-        if (DoTestu(w, wybor))
-            odczyty.append(
-                OdczytTestowany{w.Karty, w.Rodzaj == RodzajWpisu::Odczyt && w.Pochodzenie == PochodzenieKart::Recznie});
+    for (const WpisStatystyki &w : wpisy) {
+        if (!DoTestu(w, wybor))
+            continue;
+        OdczytTestowany o;
+        o.recznie = w.Rodzaj == RodzajWpisu::Odczyt && w.Pochodzenie == PochodzenieKart::Recznie;
+        for (int r = 1; r <= LiczbaRun; ++r)
+            if (w.Runy & (1u << r))
+                o.karty.append(TPozycja{r, (w.Odwrocone & (1u << r)) != 0});
+        odczyty.append(std::move(o));
+    }
     return odczyty;
 }
 

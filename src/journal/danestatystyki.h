@@ -17,9 +17,9 @@ struct WpisStatystyki
     PochodzenieKart Pochodzenie = PochodzenieKart::Losowo;
     QDate Data; // the local date it was kept, as the list's date filter sees it
     int NumerUkladu = 0;
-    QString NazwaUkladu;
-    WynikWpisu Wynik = WynikWpisu::ZaWczesnie;
-    QList<TPozycja> Karty; // in position order
+    // Bit n set: rune n (1..24) came up, or came up reversed. A rune is in a
+    // reading at most once, so this is all the test needs of its cards.
+    quint32 Runy = 0, Odwrocone = 0;
 };
 
 // All entries of the journal, read in two passes (entries, then cards); an
