@@ -143,6 +143,11 @@ void TstOknoStatystyka::wykresLiczyTylkoLosowane()
     QCOMPARE(w.Zdania->text(), u"Częściej, niż wynikałoby z przypadku: Fehu.\nRzadziej: Othala."_qs);
     QVERIFY2(w.Odwrocenia->text().startsWith(u"Odwróconych było 40 z 312 kart"_qs), qPrintable(w.Odwrocenia->text()));
     QVERIFY(w.Podsumowanie->text().startsWith(u"Odczyty: 72, karty: 312."_qs));
+    if (!qEnvironmentVariableIsEmpty("LOMI_ZRZUT")) { // to look at the window by eye
+        m_okno->resize(1060, 760);
+        QCoreApplication::processEvents();
+        m_okno->grab().save(qEnvironmentVariable("LOMI_ZRZUT"));
+    }
 
     // The hand-laid readings join the bars and the test, not the reversals.
     w.TakzeReczne->setChecked(true);
