@@ -5,7 +5,9 @@
 set -eu
 cd "$(dirname "$0")"
 
-PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation2"
+# Qt Charts draws the journal's chart; its CMake files need Qt6OpenGL, which
+# qt6-charts-dev does not bring in on Debian 12.
+PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation2"
 # The tests also read PDFs, check the desktop files and the AppStream
 # description, build and check the Debian package, print through a print
 # system of their own (cupsd with a cups-pdf queue), look at the dialogs

@@ -9,7 +9,7 @@
 set -u
 cd "$(dirname "$0")/.."
 
-PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite clang libclang-rt-14-dev"
+PAKIETY="cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev clang libclang-rt-14-dev"
 brak=""
 for p in $PAKIETY; do
     dpkg -s "$p" >/dev/null 2>&1 || brak="$brak $p"

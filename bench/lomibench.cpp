@@ -10,6 +10,10 @@
 #include "app/komunikaty.h"
 #include "manual/UReczneMA.h"
 #include "ownspreads/magazynrozkladow.h"
+#include "journal/UWykresRun.h"
+#include "journal/danestatystyki.h"
+#include "journal/dziennik.h"
+#include "journal/statystyka.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/UUstawienia.h"
@@ -26,6 +30,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QBarSet>
+#include <QChartView>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -40,12 +46,14 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -720,6 +728,145 @@ void zmierzWlasne(TForm1 &f, int n)
     f.KatalogProgramu = katalog;
 }
 
+// --------------------------------------------------------------- journal statistics
+
+// 10,000 readings as a journal holds them: spreads uniform over the sixteen,
+// cards as the program deals them. The test (counts, exact null
+// distribution, p-values, Holm, sentences) against the plain counting loop
+// over the same readings.
+void zmierzStatystyke(int n)
+{
+    std::mt19937 gen(20261213);
+    QList<OdczytTestowany> odczyty;
+    for (int i = 0; i < 10000; ++i) {
+        TablicaPozycji poz;
+        LosujKarty(poz, gen);
+        OdczytTestowany o;
+        const int k = LiczbaKart(1 + int(gen() % 16));
+        for (int p = 1; p <= k; ++p)
+            o.karty << poz[size_t(p)];
+        odczyty << o;
+    }
+    QList<double> czasy, podloga;
+    qint64 slad = 0; // keeps the compiler from dropping the floor's loop
+    for (int r = 0; r < n; ++r) {
+        double t = terazMs();
+        const WynikTestu w = ZbadajOdczyty(odczyty);
+        const QStringList zdania = ZdaniaOdchylen(w) << ZdanieOdwrocen(w);
+        czasy << terazMs() - t;
+        if (w.odczytow != 10000 || zdania.size() < 2)
+            przerwij(QStringLiteral("the test counted %1 readings").arg(w.odczytow));
+
+        t = terazMs();
+        std::array<int, LiczbaRun + 1> proste{}, odwrocone{};
+        for (const OdczytTestowany &o : odczyty)
+            for (const TPozycja &c : o.karty)
+                ++(c.Odwrocona ? odwrocone : proste)[size_t(c.NrKarty)];
+        podloga << terazMs() - t;
+        slad += proste[1] + odwrocone[24];
+    }
+    dodaj({QStringLiteral("journal test of the runes, 10,000 readings"), mediana(czasy), mediana(podloga),
+           QStringLiteral("ms"), false, 50.0,
+           QStringLiteral("floor: the plain counting loop over the same readings (%1)").arg(slad > 0 ? "ok" : "?")});
+}
+
+// The journal's chart over a journal of 10,000 entries: spreads uniform over
+// the sixteen, cards as the program deals them, one entry in ten changed by
+// hand and one in twenty a day's rune. Drawing it reads the entries, tests
+// them and paints the chart; a filter change tests the kept entries again and
+// paints. Floors: the plain query over the same cards counting them, and the
+// plain counting loop over the entries in memory.
+void zmierzWykres(int n)
+{
+    QTemporaryDir tmp;
+    QString blad;
+    auto dziennik = Dziennik::Otworz(tmp.filePath(QStringLiteral("dziennik.db")), &blad);
+    if (!dziennik)
+        przerwij(blad);
+    std::mt19937 gen(20261213);
+    QVector<WpisDziennika> wpisy;
+    const QDateTime poczatek(QDate(2024, 1, 1), QTime(9, 0));
+    for (int i = 0; i < 10000; ++i) {
+        WpisDziennika w;
+        w.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        w.Czas = poczatek.addSecs(qint64(i) * 3000);
+        w.NumerTalii = 1;
+        w.NazwaTalii = QStringLiteral("Talia");
+        TablicaPozycji poz;
+        LosujKarty(poz, gen);
+        int k;
+        if (i % 20 == 0) {
+            w.Rodzaj = RodzajWpisu::RunaDnia;
+            w.Dzien = w.Czas.date().addDays(i).toString(Qt::ISODate);
+            k = 1;
+        } else {
+            w.NumerUkladu = 1 + int(gen() % 16);
+            w.NazwaUkladu = NazwaUkladu(w.NumerUkladu);
+            w.Pochodzenie = i % 10 == 3 ? PochodzenieKart::LosowoZmienione : PochodzenieKart::Losowo;
+            k = LiczbaKart(w.NumerUkladu);
+        }
+        for (int p = 1; p <= k; ++p)
+            w.Karty.append(KartaWpisu{p, poz[size_t(p)].NrKarty, poz[size_t(p)].Odwrocona, QStringLiteral("Karta")});
+        wpisy << w;
+    }
+    Dziennik::WynikImportu wynik;
+    if (!dziennik->Importuj(wpisy, &wynik, &blad) || wynik.Dodane != 10000)
+        przerwij(QStringLiteral("journal of 10,000 entries not made: %1").arg(blad));
+
+    TWykresRun wykres;
+    wykres.resize(1000, 640);
+    wykres.show();
+    QCoreApplication::processEvents();
+    QList<double> rysunek, podlogaRysunku, filtr, podlogaFiltra;
+    QVector<WpisStatystyki> dane;
+    for (int r = 0; r < n; ++r) {
+        double t = terazMs();
+        dane = WczytajDoStatystyki(dziennik->Baza(), &blad);
+        wykres.Pokaz(ZbadajOdczyty(OdczytyDoTestu(dane, {})));
+        wykres.Widok->grab();
+        rysunek << terazMs() - t;
+        if (dane.size() != 10000 || !blad.isEmpty())
+            przerwij(QStringLiteral("the chart read %1 entries: %2").arg(dane.size()).arg(blad));
+
+        t = terazMs();
+        QSqlQuery q(dziennik->Baza());
+        q.setForwardOnly(true);
+        std::array<int, 2 * LiczbaRun + 2> liczby{};
+        if (!q.exec(QStringLiteral("SELECT nr, odwrocona FROM karty")))
+            przerwij(q.lastError().text());
+        while (q.next())
+            ++liczby[size_t(std::clamp(q.value(0).toInt(), 0, LiczbaRun) * 2 + q.value(1).toInt())];
+        podlogaRysunku << terazMs() - t;
+
+        // Alternately one spread and all of them, as a user going through the filter.
+        WyborDoTestu wybor;
+        wybor.Uklad = r % 2 ? 0 : 1 + r % 16;
+        t = terazMs();
+        wykres.Pokaz(ZbadajOdczyty(OdczytyDoTestu(dane, wybor)));
+        wykres.Widok->grab();
+        filtr << terazMs() - t;
+
+        t = terazMs();
+        std::array<int, LiczbaRun + 1> proste{}, odwrocone{};
+        for (const WpisStatystyki &w : dane)
+            if (wybor.Uklad == 0 || w.NumerUkladu == wybor.Uklad)
+                for (int r = 1; r <= LiczbaRun; ++r)
+                    if (w.Runy & (1u << r))
+                        ++(w.Odwrocone & (1u << r) ? odwrocone : proste)[size_t(r)];
+        podlogaFiltra << terazMs() - t;
+        if (liczby[0] + liczby[1] > 0 || std::accumulate(proste.begin(), proste.end(), 0) == 0)
+            przerwij(QStringLiteral("the generated journal does not count as made"));
+    }
+    dodaj({QStringLiteral("journal chart, 10,000 entries: read, test, paint"), mediana(rysunek),
+           mediana(podlogaRysunku), QStringLiteral("ms"), false, 100.0,
+           QStringLiteral("floor: one plain query counting the same cards; worst %1 ms")
+               .arg(maksimum(rysunek), 0, 'f', 1)});
+    dodaj({QStringLiteral("journal chart, 10,000 entries: filter change"), mediana(filtr), mediana(podlogaFiltra),
+           QStringLiteral("ms"), false, 100.0,
+           QStringLiteral("floor: the plain counting loop over the entries in memory; worst %1 ms")
+               .arg(maksimum(filtr), 0, 'f', 1)});
+}
+
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -749,7 +896,7 @@ int main(int argc, char *argv[])
             przerwij(QStringLiteral(
                 "usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] [--pierwszy-ekran EXE] "
                 "[--x DISPLAY-NUMBER] "
-                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne]"));
+                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne,statystyka,wykres]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -791,6 +938,10 @@ int main(int argc, char *argv[])
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));
+    if (wybrane("statystyka"))
+        zmierzStatystyke(qMax(n, 10));
+    if (wybrane("wykres"))
+        zmierzWykres(qMax(n, 10));
 
     drukujTabele();
     std::printf("load average (1, 5, 15 min): %s at start, %s at end; 2 cores shared\n", qPrintable(poczatek),

@@ -4,6 +4,7 @@
 #include "app/komunikaty.h"
 #include "disk/zapisbezpieczny.h"
 #include "files/wyborpliku.h"
+#include "journal/UWykresRun.h"
 #include "journal/wymiana.h"
 #include "spread/katalog.h"
 #include "spread/wyswietlanie.h"
@@ -120,7 +121,7 @@ void TFDziennik::ZbudujOkno()
     FiltrUkladu->addItem(QStringLiteral("Wszystkie"));
     for (int n = 1; n <= 16; ++n)
         FiltrUkladu->addItem(NazwaUkladu(n));
-    FiltrUkladu->addItem(QStringLiteral("Tylko runy dni"));
+    FiltrUkladu->addItem(QStringLiteral("Runa dnia"));
     FiltrRuny = new QComboBox(this);
     FiltrRuny->setAccessibleName(QStringLiteral("Runa"));
     FiltrRuny->addItem(QStringLiteral("Wszystkie"));
@@ -253,13 +254,18 @@ void TFDziennik::ZbudujOkno()
 
     auto *wpisy = new QWidget(this);
     auto *wpisyUklad = new QVBoxLayout(wpisy);
-    wpisyUklad->addLayout(filtry);
     wpisyUklad->addWidget(podzial, 1);
+    Wykres = new TWykresRun(this);
+    Wyniki = new TWynikiOdczytow(this);
     Zakladki = new QTabWidget(this);
     Zakladki->setAccessibleName(QStringLiteral("Widoki dziennika"));
     Zakladki->addTab(wpisy, QStringLiteral("&Wpisy"));
+    Zakladki->addTab(Wykres, QStringLiteral("Wykres run"));
+    Zakladki->addTab(Wyniki, QStringLiteral("Wyniki"));
 
+    // The filters stand above the views: they narrow the chart and the outcomes too.
     auto *glowny = new QVBoxLayout(this);
+    glowny->addLayout(filtry);
     glowny->addWidget(Zakladki, 1);
     glowny->addLayout(dol);
 
@@ -318,6 +324,12 @@ void TFDziennik::ZbudujOkno()
     connect(EksportujCsv, &QPushButton::clicked, this, [this] { EksportujClick(true); });
     connect(Importuj, &QPushButton::clicked, this, [this] { m_glowna.Bezpiecznie([&] { ImportujClick(); }); });
     connect(Zamknij, &QPushButton::clicked, this, &QDialog::close);
+    connect(Zakladki, &QTabWidget::currentChanged, this, [this] { OdswiezStatystyke(); });
+    connect(Wykres->TakzeReczne, &QCheckBox::toggled, this, [this] { OdswiezStatystyke(); });
+    connect(this, &TFDziennik::ZmienionoDziennik, this, [this] {
+        m_statystykaAktualna = false;
+        OdswiezStatystyke();
+    });
     PokazWpis(0);
 }
 
@@ -338,6 +350,7 @@ void TFDziennik::Pokaz()
 void TFDziennik::Odswiez()
 {
     const qint64 wybrany = m_wybrany;
+    m_statystykaAktualna = false;
     QString blad;
     Dziennik *d = &m_dziennik;
     Model->Zaladuj(m_dziennik.Skroty(&blad), [d] { return d->TekstyDoSzukania(); });
@@ -375,6 +388,7 @@ void TFDziennik::ZastosujFiltr()
     } else {
         PokazWpis(0);
     }
+    OdswiezStatystyke();
 }
 
 void TFDziennik::Wybierz(qint64 id)

@@ -1,4 +1,5 @@
 #pragma once
+#include "journal/danestatystyki.h"
 #include "journal/dziennik.h"
 #include "journal/modeldziennika.h"
 
@@ -17,6 +18,8 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class TForm1;
+class TWykresRun;
+class TWynikiOdczytow;
 
 // Asks for the question of a reading being kept (one line, optional);
 // nothing when the user cancels. Tests answer in the dialog's place.
@@ -57,6 +60,8 @@ public:
     QComboBox *Wynik = nullptr;
     QPlainTextEdit *Tekst = nullptr;
     QLabel *Opis = nullptr;
+    TWykresRun *Wykres = nullptr;      // the runes against chance
+    TWynikiOdczytow *Wyniki = nullptr; // how often readings came true
     QPushButton *Otworz = nullptr, *Usun = nullptr, *Eksportuj = nullptr, *EksportujCsv = nullptr, *Importuj = nullptr,
                 *Zamknij = nullptr;
 
@@ -71,6 +76,9 @@ protected:
 private:
     void ZbudujOkno();
     void ZastosujFiltr();
+    // Draws the chart or the outcomes when one of them is in sight, the
+    // chart's entries read again after the journal changed.
+    void OdswiezStatystyke();
     void PokazWpis(qint64 id);
     void OtworzClick();
     void UsunClick();
@@ -82,4 +90,6 @@ private:
     Dziennik &m_dziennik;
     qint64 m_wybrany = 0;
     bool m_wypelnia = false; // fields being filled from an entry, not typed
+    QVector<WpisStatystyki> m_statystyka;
+    bool m_statystykaAktualna = false;
 };
