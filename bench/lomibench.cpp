@@ -5,6 +5,7 @@
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
 #include "app/Program.h"
 #include "app/komunikaty.h"
+#include "dziennik.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/import.h"
@@ -508,7 +509,7 @@ int main(int argc, char *argv[])
             tylko = arg[++i].split(QLatin1Char(','));
         else
             przerwij(QStringLiteral("usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] "
-                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie]"));
+                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie,dziennik]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -516,7 +517,8 @@ int main(int argc, char *argv[])
     if (wybrane("start"))
         zmierzStart(folder + QStringLiteral("/lomi"), gole, n);
 
-    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie")) {
+    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie")
+        || wybrane("dziennik")) {
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         TProgram program;
         QString blad;
@@ -535,6 +537,24 @@ int main(int argc, char *argv[])
             zmierzWydruk(f, qMax(n, 10));
         if (wybrane("rozdanie"))
             zmierzOdpowiedz(f, 2);
+        if (wybrane("dziennik")) {
+            const WynikiDziennika d = ZmierzDziennik(f, qMax(n, 10));
+            const QString ile =
+                QStringLiteral("%1 entries, generated in %2 s").arg(d.wpisow).arg(d.generowanieMs / 1000, 0, 'f', 1);
+            dodaj({QStringLiteral("journal window: list shown"), mediana(d.lista), mediana(d.listaPodloga),
+                   QStringLiteral("ms"), false, 100.0,
+                   ile + QStringLiteral("; floor: a plain QSqlQueryModel over the same table in a QTableView")});
+            dodaj({QStringLiteral("journal search: one keystroke"), mediana(d.znak), mediana(d.znakPodloga),
+                   QStringLiteral("ms"), false, 30.0,
+                   QStringLiteral("slowest %1 ms; the first keystroke loads the texts: %2 ms; \"laguz\" finds %3; "
+                                  "floor: one byte search over the same folded texts")
+                       .arg(maksimum(d.znak), 0, 'f', 1)
+                       .arg(d.pierwszyZnakMs, 0, 'f', 1)
+                       .arg(d.znalezionych)});
+            dodaj({QStringLiteral("journal: keeping one entry"), mediana(d.zapis), mediana(d.zapisPodloga),
+                   QStringLiteral("ms"), false, 20.0,
+                   QStringLiteral("floor: one plain INSERT of the entry's row, committed")});
+        }
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));

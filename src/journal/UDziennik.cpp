@@ -28,6 +28,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -339,8 +340,10 @@ void TFDziennik::Odswiez()
 {
     const qint64 wybrany = m_wybrany;
     QString blad;
-    Dziennik *d = &m_dziennik;
-    Model->Zaladuj(m_dziennik.Skroty(&blad), [d] { return d->TekstyDoSzukania(); });
+    const QString plik = m_dziennik.Plik();
+    Model->Zaladuj(m_dziennik.Skroty(&blad), [plik] { return Dziennik::TekstyDoSzukania(plik); });
+    // The texts a search needs are read beside the window once it is shown.
+    QTimer::singleShot(0, Model, &ModelDziennika::ZacznijLadowanieTekstow);
     if (!blad.isEmpty())
         Blad(blad);
     ZastosujFiltr();

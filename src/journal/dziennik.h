@@ -63,6 +63,9 @@ public:
     QVector<SkrotWpisu> Skroty(QString *blad = nullptr); // newest first
     // Question, note and text of every entry, folded for searching.
     QVector<QPair<qint64, QByteArray>> TekstyDoSzukania(QString *blad = nullptr);
+    // The same through a read-only connection of the calling thread (the
+    // window loads them beside the list, off the window's thread).
+    static QVector<QPair<qint64, QByteArray>> TekstyDoSzukania(const QString &plik);
     QVector<WpisDziennika> Wszystkie(QString *blad = nullptr); // newest first, for export
     int Liczba();
 
