@@ -2,7 +2,10 @@
 #include "journal/dziennik.h"
 #include "journal/modeldziennika.h"
 
+#include <QCalendarWidget>
 #include <QDialog>
+#include <QHash>
+#include <QPixmap>
 #include <functional>
 #include <optional>
 
@@ -25,6 +28,18 @@ void UstawOdpowiedzNaPytanie(std::function<std::optional<QString>(const QString 
 // A yes/no question of the journal ("Usuń", keeping a deal again).
 bool PotwierdzWDzienniku(QWidget *rodzic, const QString &tekst);
 void UstawPotwierdzanie(std::function<bool(const QString &tekst)> potwierdz);
+
+// A month with each day's rune drawn in its cell.
+class KalendarzRun : public QCalendarWidget
+{
+public:
+    using QCalendarWidget::QCalendarWidget;
+    QHash<QDate, RunaKalendarza> Runy;
+    std::function<QPixmap(const RunaKalendarza &)> Obrazek;
+
+protected:
+    void paintCell(QPainter *p, const QRect &r, QDate data) const override;
+};
 
 // The journal window "Dziennik": entries newest first, searched and filtered;
 // the selected entry's cards and text beside the list; its question, note and
@@ -57,6 +72,9 @@ public:
     QComboBox *Wynik = nullptr;
     QPlainTextEdit *Tekst = nullptr;
     QLabel *Opis = nullptr;
+    KalendarzRun *Kalendarz = nullptr;
+    // Selects the day's rune of that date in the list, when there is one.
+    void WybierzDzien(QDate dzien);
     QPushButton *Otworz = nullptr, *Usun = nullptr, *Eksportuj = nullptr, *EksportujCsv = nullptr, *Importuj = nullptr,
                 *Zamknij = nullptr;
 
@@ -82,4 +100,5 @@ private:
     Dziennik &m_dziennik;
     qint64 m_wybrany = 0;
     bool m_wypelnia = false; // fields being filled from an entry, not typed
+    QHash<quint64, QPixmap> m_obrazkiRun;
 };

@@ -676,6 +676,24 @@ std::optional<WpisDziennika> Dziennik::RunaDnia(const QString &dzien, QString *b
     return Wpis(q.value(0).toLongLong(), blad);
 }
 
+QVector<RunaKalendarza> Dziennik::RunyKalendarza(QString *blad)
+{
+    QVector<RunaKalendarza> wynik;
+    QSqlQuery q(m_baza);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT w.id, w.dzien, k.nr, k.odwrocona, w.talia, w.nazwa_talii FROM wpisy w "
+                               "JOIN karty k ON k.wpis = w.id AND k.pozycja = 1 WHERE w.rodzaj = 1"))) {
+        if (blad)
+            *blad = Blad(QStringLiteral("Nie można czytać dziennika"), q.lastError().text());
+        return wynik;
+    }
+    while (q.next())
+        wynik.append(RunaKalendarza{q.value(0).toLongLong(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
+                                    q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt(),
+                                    q.value(5).toString()});
+    return wynik;
+}
+
 std::optional<WpisDziennika> Dziennik::ZachowajRuneDnia(WpisDziennika w, QString *blad)
 {
     w.Rodzaj = RodzajWpisu::RunaDnia;

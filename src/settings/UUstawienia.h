@@ -2,6 +2,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -56,6 +57,8 @@ public:
     QPushButton *BitBtnload = nullptr; // "Karty"
     QPushButton *BitBtn1 = nullptr;    // "OK"
     QPushButton *BitBtn2 = nullptr;    // "Anuluj"
+    // The additions' option, below the groups.
+    QCheckBox *RunaDniaPrzyStarcie = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
