@@ -265,6 +265,8 @@ void TFDziennik::ZbudujOkno()
     Kalendarz = new KalendarzRun(this);
     Kalendarz->setAccessibleName(QStringLiteral("Runy dni"));
     Kalendarz->setGridVisible(true);
+    Kalendarz->setLocale(QLocale(QLocale::Polish));
+    Kalendarz->setFirstDayOfWeek(Qt::Monday);
     Kalendarz->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Kalendarz->Obrazek = [this](const RunaKalendarza &r) {
         const quint64 klucz = (quint64(r.NumerTalii) << 8) | quint64(r.NrKarty << 1) | (r.Odwrocona ? 1 : 0);

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -113,7 +114,10 @@ void TFRunaDnia::Pokaz(const RunyDni::Wynik &wynik, Dziennik *dziennik)
     Obraz->setText(obraz.isNull() ? k.Nazwa : QString());
     Nazwa->setText(k.Nazwa);
     Nazwa->setAccessibleName(k.Nazwa);
-    Data->setText(QDate::fromString(m_wynik.Wpis.Dzien, Qt::ISODate).toString(QStringLiteral("dddd, d MMMM yyyy")));
+    // The program speaks Polish whatever the system's locale.
+    Data->setText(
+        QLocale(QLocale::Polish)
+            .toString(QDate::fromString(m_wynik.Wpis.Dzien, Qt::ISODate), QStringLiteral("dddd, d MMMM yyyy")));
     Znaczenie->setPlainText(znaczenie);
     Notatka->setPlainText(notatka);
     Stan->setText(QStringLiteral("Nie udało się zachować runy dnia w dzienniku; do końca tej sesji program pokazuje "
