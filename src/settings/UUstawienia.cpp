@@ -97,7 +97,7 @@ constexpr int WierszDodatkow = 24;
 void TFUstawienia::ZbudujOkno()
 {
     setWindowTitle(QStringLiteral("Ustawienia"));
-    // The spec's 451 x 201, grown by one row for the additions' option.
+    // The original 451 x 201, grown by one row for the additions' option.
     setFixedSize(451, 201 + WierszDodatkow);
 
     // " Szczegóły ": three labelled lists on the left, three previews on the right.
