@@ -14,6 +14,7 @@
 #include "journal/danestatystyki.h"
 #include "journal/dziennik.h"
 #include "journal/statystyka.h"
+#include "dziennik.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
 #include "settings/UUstawienia.h"
@@ -896,7 +897,7 @@ int main(int argc, char *argv[])
             przerwij(QStringLiteral(
                 "usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] [--pierwszy-ekran EXE] "
                 "[--x DISPLAY-NUMBER] "
-                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne,statystyka,wykres]"));
+                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne,statystyka,wykres,dziennik]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -914,7 +915,8 @@ int main(int argc, char *argv[])
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         zmierzPierwszeOtwarcia(folder, qMax(n, 5));
     }
-    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie") || wybrane("wlasne")) {
+    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie") || wybrane("wlasne")
+        || wybrane("dziennik")) {
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         TProgram program;
         QString blad;
@@ -935,6 +937,24 @@ int main(int argc, char *argv[])
             zmierzOdpowiedz(f, 2);
         if (wybrane("wlasne"))
             zmierzWlasne(f, qMax(n, 10) * 2);
+        if (wybrane("dziennik")) {
+            const WynikiDziennika d = ZmierzDziennik(f, qMax(n, 10));
+            const QString ile =
+                QStringLiteral("%1 entries, generated in %2 s").arg(d.wpisow).arg(d.generowanieMs / 1000, 0, 'f', 1);
+            dodaj({QStringLiteral("journal window: list shown"), mediana(d.lista), mediana(d.listaPodloga),
+                   QStringLiteral("ms"), false, 100.0,
+                   ile + QStringLiteral("; floor: a plain QSqlQueryModel over the same table in a QTableView")});
+            dodaj({QStringLiteral("journal search: one keystroke"), mediana(d.znak), mediana(d.znakPodloga),
+                   QStringLiteral("ms"), false, 30.0,
+                   QStringLiteral("slowest %1 ms; the first keystroke loads the texts: %2 ms; \"laguz\" finds %3; "
+                                  "floor: one byte search over the same folded texts")
+                       .arg(maksimum(d.znak), 0, 'f', 1)
+                       .arg(d.pierwszyZnakMs, 0, 'f', 1)
+                       .arg(d.znalezionych)});
+            dodaj({QStringLiteral("journal: keeping one entry"), mediana(d.zapis), mediana(d.zapisPodloga),
+                   QStringLiteral("ms"), false, 20.0,
+                   QStringLiteral("floor: one plain INSERT of the entry's row, committed")});
+        }
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));

@@ -152,6 +152,10 @@ int UruchomLomi(const QStringList &argumenty)
     if (PomiarStartu::Wlaczony())
         QObject::connect(program.Form1(), &TForm1::PierwszeMalowanie, program.Form1(), &PomiarStartu::Zglos);
     program.OtworzZArgumentow(argumenty);
+    // With the option on, the day's rune comes after the main window and a
+    // file's cards.
+    if (!program.Form1()->Konczy())
+        program.Form1()->Bezpiecznie([&] { program.Form1()->RunaDniaPoStarcie(); });
     // Closed or ended while the file's cards were being shown: the event loop
     // has not started yet, so its quit request would be lost.
     if (program.Form1()->Konczy())

@@ -21,6 +21,7 @@
 #include "store/magazyn.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -237,6 +238,8 @@ void TForm1::ZbudujPolecenia()
     // The journal opens on demand: start-up never touches its file.
     Dziennik1->setEnabled(true);
     SpeedButton14->setEnabled(true);
+    RunaDnia1->setEnabled(true);
+    SpeedButton15->setEnabled(true);
 }
 
 // The toolbar: the command buttons and the two hidden description-lock toggles.
@@ -407,6 +410,8 @@ void TForm1::PolaczPolecenia()
     polecenie(SpeedButton13, &QToolButton::clicked, &TForm1::ZapiszWDzienniku);
     polecenie(Dziennik1, &QAction::triggered, &TForm1::PokazDziennik);
     polecenie(SpeedButton14, &QToolButton::clicked, &TForm1::PokazDziennik);
+    polecenie(RunaDnia1, &QAction::triggered, &TForm1::PokazRuneDnia);
+    polecenie(SpeedButton15, &QToolButton::clicked, &TForm1::PokazRuneDnia);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);
@@ -464,6 +469,7 @@ void TForm1::WypelnijUstawienia()
     u->UstawIndeksUlozenia(UlozenieLosowo ? 0 : 1);
     (Blokada ? SpeedButton10 : SpeedButton11)->setChecked(true);
     u->UstawIndeksMinimalizacji(MinimalizacjaDoTraya ? 0 : 1);
+    u->RunaDniaPrzyStarcie->setChecked(Dodatki.RunaDniaPrzyStarcie);
 }
 
 void TForm1::ZmienUstawienia()
@@ -486,6 +492,8 @@ void TForm1::ZmienUstawienia()
     MinimalizacjaDoTraya = u->IndeksMinimalizacji() == 0;
     UlozenieLosowo = u->IndeksUlozenia() == 0;
     (Blokada ? SpeedButton10 : SpeedButton11)->setChecked(true);
+    // Written with Lomi.ini by the close box.
+    Dodatki.RunaDniaPrzyStarcie = u->RunaDniaPrzyStarcie->isChecked();
 }
 
 void TForm1::ZglosBlad(const QString &tekst)

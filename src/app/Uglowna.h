@@ -4,6 +4,7 @@
 #include "app/ustawieniadodatkow.h"
 #include "journal/dziennik.h"
 #include "ownspreads/definicja.h"
+#include "journal/runadnia.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -35,6 +36,7 @@ class TFAdd;
 class TFormAnkieta;
 class TFPomoc;
 class TFDziennik;
+class TFRunaDnia;
 struct StanUkladu;
 class WyborPliku;
 
@@ -249,6 +251,12 @@ public:
     int TaliaWpisu(const WpisDziennika &w);
     QVector<QPair<int, QString>> TalieMagazynu();
     TFDziennik *OknoDziennika() const { return m_oknoDziennika; }
+    // "Runa dnia": the day's rune of the settings' deck, drawn once a day.
+    void PokazRuneDnia();
+    // At start-up, with the option on: the day's rune once a day, after the
+    // main window and the cards of a file named on the command line.
+    void RunaDniaPoStarcie();
+    TFRunaDnia *OknoRunyDnia() const { return m_oknoRuny; }
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -316,6 +324,8 @@ private:
     std::unique_ptr<Dziennik> m_dziennik;
     bool m_dziennikNiedostepny = false;
     TFDziennik *m_oknoDziennika = nullptr;
+    TFRunaDnia *m_oknoRuny = nullptr;
+    RunyDni m_runyDni;
     bool m_rozklada = false; // a deal or a manual laying is in progress
 };
 

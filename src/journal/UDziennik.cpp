@@ -10,6 +10,7 @@
 #include "spread/wyswietlanie.h"
 #include "store/magazyn.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,11 +25,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -219,10 +222,10 @@ void TFDziennik::ZbudujOkno()
     auto *pola = new QFormLayout(prawa);
     pola->setContentsMargins(0, 0, 0, 0);
     pola->addRow(Opis);
-    pola->addRow(etykieta(QStringLiteral("&Karty:"), Karty), Karty);
+    pola->addRow(etykieta(QStringLiteral("Karty:"), Karty), Karty);
     pola->addRow(etykieta(QStringLiteral("&Pytanie:"), Pytanie), Pytanie);
     pola->addRow(etykieta(QStringLiteral("&Notatka:"), Notatka), Notatka);
-    pola->addRow(etykieta(QStringLiteral("W&ynik:"), Wynik), Wynik);
+    pola->addRow(etykieta(QStringLiteral("Wyni&k:"), Wynik), Wynik);
     pola->addRow(etykieta(QStringLiteral("&Tekst:"), Tekst), Tekst);
 
     auto *podzial = new QSplitter(this);
@@ -260,6 +263,34 @@ void TFDziennik::ZbudujOkno()
     Zakladki = new QTabWidget(this);
     Zakladki->setAccessibleName(QStringLiteral("Widoki dziennika"));
     Zakladki->addTab(wpisy, QStringLiteral("&Wpisy"));
+    // "Runy dni": a month with each day's rune as a small picture.
+    Kalendarz = new KalendarzRun(this);
+    Kalendarz->setAccessibleName(QStringLiteral("Runy dni"));
+    Kalendarz->setGridVisible(true);
+    Kalendarz->setLocale(QLocale(QLocale::Polish));
+    Kalendarz->setFirstDayOfWeek(Qt::Monday);
+    Kalendarz->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Kalendarz->Obrazek = [this](const RunaKalendarza &r) {
+        const quint64 klucz = (quint64(r.NumerTalii) << 8) | quint64(r.NrKarty << 1) | (r.Odwrocona ? 1 : 0);
+        if (!m_obrazkiRun.contains(klucz)) {
+            QImage obraz;
+            try {
+                WpisDziennika w;
+                w.NumerTalii = r.NumerTalii;
+                w.NazwaTalii = r.NazwaTalii;
+                const int talia = m_glowna.TaliaWpisu(w);
+                if (talia > 0)
+                    obraz = ObrazKarty(m_glowna.Magazyn().ObrazekKarty(r.NrKarty, talia, QStringLiteral("Obrazek800")),
+                                       r.Odwrocona);
+            } catch (const std::exception &) {
+            }
+            m_obrazkiRun.insert(klucz, obraz.isNull() ? QPixmap() : QPixmap::fromImage(obraz));
+        }
+        return m_obrazkiRun.value(klucz);
+    };
+    connect(Kalendarz, &QCalendarWidget::clicked, this, [this](QDate d) { WybierzDzien(d); });
+    connect(Kalendarz, &QCalendarWidget::activated, this, [this](QDate d) { WybierzDzien(d); });
+    Zakladki->addTab(Kalendarz, QStringLiteral("Run&y dni"));
     Zakladki->addTab(Wykres, QStringLiteral("Wykres run"));
     Zakladki->addTab(Wyniki, QStringLiteral("Wyniki"));
 
@@ -352,11 +383,17 @@ void TFDziennik::Odswiez()
     const qint64 wybrany = m_wybrany;
     m_statystykaAktualna = false;
     QString blad;
-    Dziennik *d = &m_dziennik;
-    Model->Zaladuj(m_dziennik.Skroty(&blad), [d] { return d->TekstyDoSzukania(); });
+    const QString plik = m_dziennik.Plik();
+    Model->Zaladuj(m_dziennik.Skroty(&blad), [plik] { return Dziennik::TekstyDoSzukania(plik); });
+    // The texts a search needs are read beside the window once it is shown.
+    QTimer::singleShot(0, Model, &ModelDziennika::ZacznijLadowanieTekstow);
     if (!blad.isEmpty())
         Blad(blad);
     ZastosujFiltr();
+    Kalendarz->Runy.clear();
+    for (const RunaKalendarza &r : m_dziennik.RunyKalendarza())
+        Kalendarz->Runy.insert(r.Dzien, r);
+    Kalendarz->update();
     const int wiersz = Model->WierszWpisu(wybrany);
     if (wiersz >= 0)
         Lista->selectRow(wiersz);
@@ -364,6 +401,37 @@ void TFDziennik::Odswiez()
         Lista->selectRow(0);
     else
         PokazWpis(0);
+}
+
+void KalendarzRun::paintCell(QPainter *p, const QRect &r, QDate data) const
+{
+    const auto runa = Runy.constFind(data);
+    if (runa == Runy.constEnd() || !Obrazek) {
+        QCalendarWidget::paintCell(p, r, data);
+        return;
+    }
+    p->save();
+    p->fillRect(r, data == selectedDate() ? palette().highlight() : palette().base());
+    const QPixmap obraz = Obrazek(*runa);
+    const QRect miejsce = r.adjusted(2, 14, -2, -2);
+    if (!obraz.isNull()) {
+        const QPixmap maly = obraz.scaled(miejsce.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p->drawPixmap(miejsce.center() - QPoint(maly.width() / 2, maly.height() / 2), maly);
+    } else {
+        p->drawText(miejsce, Qt::AlignCenter | Qt::TextWordWrap, QString::number(runa->NrKarty));
+    }
+    p->setPen(data == selectedDate() ? palette().highlightedText().color() : palette().text().color());
+    p->drawText(r.adjusted(3, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(data.day()));
+    p->restore();
+}
+
+void TFDziennik::WybierzDzien(QDate dzien)
+{
+    const auto runa = Kalendarz->Runy.constFind(dzien);
+    if (runa == Kalendarz->Runy.constEnd())
+        return;
+    Zakladki->setCurrentIndex(0);
+    Wybierz(runa->Id);
 }
 
 void TFDziennik::ZastosujFiltr()

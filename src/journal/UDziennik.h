@@ -3,7 +3,10 @@
 #include "journal/dziennik.h"
 #include "journal/modeldziennika.h"
 
+#include <QCalendarWidget>
 #include <QDialog>
+#include <QHash>
+#include <QPixmap>
 #include <functional>
 #include <optional>
 
@@ -28,6 +31,18 @@ void UstawOdpowiedzNaPytanie(std::function<std::optional<QString>(const QString 
 // A yes/no question of the journal ("Usuń", keeping a deal again).
 bool PotwierdzWDzienniku(QWidget *rodzic, const QString &tekst);
 void UstawPotwierdzanie(std::function<bool(const QString &tekst)> potwierdz);
+
+// A month with each day's rune drawn in its cell.
+class KalendarzRun : public QCalendarWidget
+{
+public:
+    using QCalendarWidget::QCalendarWidget;
+    QHash<QDate, RunaKalendarza> Runy;
+    std::function<QPixmap(const RunaKalendarza &)> Obrazek;
+
+protected:
+    void paintCell(QPainter *p, const QRect &r, QDate data) const override;
+};
 
 // The journal window "Dziennik": entries newest first, searched and filtered;
 // the selected entry's cards and text beside the list; its question, note and
@@ -62,6 +77,9 @@ public:
     QLabel *Opis = nullptr;
     TWykresRun *Wykres = nullptr;      // the runes against chance
     TWynikiOdczytow *Wyniki = nullptr; // how often readings came true
+    KalendarzRun *Kalendarz = nullptr;
+    // Selects the day's rune of that date in the list, when there is one.
+    void WybierzDzien(QDate dzien);
     QPushButton *Otworz = nullptr, *Usun = nullptr, *Eksportuj = nullptr, *EksportujCsv = nullptr, *Importuj = nullptr,
                 *Zamknij = nullptr;
 
@@ -92,4 +110,5 @@ private:
     bool m_wypelnia = false; // fields being filled from an entry, not typed
     QVector<WpisStatystyki> m_statystyka;
     bool m_statystykaAktualna = false;
+    QHash<quint64, QPixmap> m_obrazkiRun;
 };

@@ -6,8 +6,11 @@
 #include "files/plikukladu.h"
 #include "journal/UDziennik.h"
 #include "ownspreads/wymiana.h"
+#include "journal/URunaDnia.h"
+#include "journal/zegar.h"
 #include "settings/UUstawienia.h"
 #include "spread/katalog.h"
+#include "spread/wyswietlanie.h"
 #include "store/magazyn.h"
 
 #include <QAction>
@@ -86,7 +89,7 @@ void TForm1::ZapiszWDzienniku()
 
     WpisDziennika w;
     w.Rodzaj = RodzajWpisu::Odczyt;
-    w.Czas = QDateTime::currentDateTime();
+    w.Czas = Teraz();
     w.NumerTalii = AktualnaTalia;
     for (const auto &t : m_magazyn->Talie())
         if (t.NumerTalii == AktualnaTalia)
@@ -183,4 +186,39 @@ void TForm1::OtworzWpis(const WpisDziennika &w)
     PolozUklad(s, w.Tekst, rozklad);
     // Keeping it again updates this entry rather than making a copy.
     WpisUkladu = w.Id;
+}
+
+void TForm1::PokazRuneDnia()
+{
+    // Drawn and shown even when the journal cannot keep it.
+    Dziennik *d = DziennikProgramu();
+    QString nazwaTalii;
+    for (const auto &t : m_magazyn->Talie())
+        if (t.NumerTalii == Talia)
+            nazwaTalii = t.NazwaTalii;
+    const int talia = Talia;
+    const RunyDni::Wynik w = m_runyDni.Daj(d, Teraz(), talia, nazwaTalii, [this, talia](int nr, bool odwrocona) {
+        return NazwaWyswietlana(m_magazyn->NazwaKarty(nr, talia), odwrocona);
+    });
+    if (!m_oknoRuny) {
+        m_oknoRuny = new TFRunaDnia(*this, this);
+        connect(m_oknoRuny, &TFRunaDnia::ZmienionoNotatke, this, [this] {
+            if (m_oknoDziennika && m_oknoDziennika->isVisible())
+                m_oknoDziennika->Odswiez();
+        });
+    }
+    m_oknoRuny->Pokaz(w, d);
+    if (m_oknoDziennika && m_oknoDziennika->isVisible())
+        m_oknoDziennika->Odswiez();
+}
+
+void TForm1::RunaDniaPoStarcie()
+{
+    if (!Dodatki.RunaDniaPrzyStarcie)
+        return;
+    // Once a day: a rune already kept for today was seen today.
+    if (Dziennik *d = DziennikProgramu())
+        if (d->RunaDnia(Teraz().date().toString(Qt::ISODate)))
+            return;
+    PokazRuneDnia();
 }

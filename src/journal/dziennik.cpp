@@ -74,11 +74,15 @@ const char *const Schemat[] = {
     " nazwa_ukladu TEXT NOT NULL DEFAULT '',"
     " definicja_ukladu TEXT," // copy of an own spread, JSON
     " pochodzenie INTEGER NOT NULL DEFAULT 0,"
-    " pytanie TEXT NOT NULL DEFAULT '',"
-    " tekst TEXT NOT NULL DEFAULT '',"
-    " notatka TEXT NOT NULL DEFAULT '',"
     " wynik INTEGER NOT NULL DEFAULT 0,"
-    " szukane BLOB NOT NULL DEFAULT x'')",
+    " runy INTEGER NOT NULL DEFAULT 0," // bit n: card n came up, for the rune filter
+    " pytanie TEXT NOT NULL DEFAULT '',"
+    " notatka TEXT NOT NULL DEFAULT '')",
+    // The long texts live apart, so that the list reads short rows only.
+    "CREATE TABLE teksty ("
+    " wpis INTEGER PRIMARY KEY REFERENCES wpisy(id) ON DELETE CASCADE,"
+    " tekst TEXT NOT NULL DEFAULT '',"     // the text area's text
+    " szukane BLOB NOT NULL DEFAULT x'')", // question, note and text folded
     "CREATE TABLE karty ("
     " wpis INTEGER NOT NULL REFERENCES wpisy(id) ON DELETE CASCADE,"
     " pozycja INTEGER NOT NULL,"
@@ -92,6 +96,15 @@ const char *const Schemat[] = {
 };
 
 std::atomic<int> licznikPolaczen{0};
+
+qint64 MaskaKart(const QVector<KartaWpisu> &karty)
+{
+    qint64 maska = 0;
+    for (const KartaWpisu &k : karty)
+        if (k.NrKarty >= 1 && k.NrKarty <= 30)
+            maska |= qint64(1) << k.NrKarty;
+    return maska;
+}
 
 // Text columns are NOT NULL: an empty question is kept as empty text.
 QVariant Tekst(const QString &s)
@@ -126,9 +139,10 @@ WpisDziennika WpisZWiersza(const QSqlQuery &q)
     return w;
 }
 
-const QString KolumnyWpisu =
-    QStringLiteral("id, uuid, rodzaj, czas, strefa, dzien, talia, nazwa_talii, uklad, nazwa_ukladu, definicja_ukladu, "
-                   "pochodzenie, pytanie, tekst, notatka, wynik");
+const QString KolumnyWpisu = QStringLiteral(
+    "w.id, w.uuid, w.rodzaj, w.czas, w.strefa, w.dzien, w.talia, w.nazwa_talii, w.uklad, w.nazwa_ukladu, "
+    "w.definicja_ukladu, w.pochodzenie, w.pytanie, coalesce(t.tekst, ''), w.notatka, w.wynik FROM wpisy w "
+    "LEFT JOIN teksty t ON t.wpis = w.id");
 
 // A name beside the file that nothing holds yet: dziennik-uszkodzony-<date>.db,
 // then -2, -3, ...
@@ -333,8 +347,8 @@ bool Dziennik::Wstaw(WpisDziennika &w, bool lubPomin, bool *wstawiony, QString *
         w.Czas = QDateTime::currentDateTime();
     QSqlQuery q(m_baza);
     q.prepare(QStringLiteral("INSERT %1 INTO wpisy (uuid, rodzaj, czas, strefa, dzien, talia, nazwa_talii, uklad, "
-                             "nazwa_ukladu, definicja_ukladu, pochodzenie, pytanie, tekst, notatka, wynik, szukane) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                             "nazwa_ukladu, definicja_ukladu, pochodzenie, pytanie, notatka, wynik, runy) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(lubPomin ? QStringLiteral("OR IGNORE") : QString()));
     q.addBindValue(w.Uuid);
     q.addBindValue(static_cast<int>(w.Rodzaj));
@@ -348,10 +362,9 @@ bool Dziennik::Wstaw(WpisDziennika &w, bool lubPomin, bool *wstawiony, QString *
     q.addBindValue(w.DefinicjaUkladu.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(w.DefinicjaUkladu));
     q.addBindValue(static_cast<int>(w.Pochodzenie));
     q.addBindValue(Tekst(w.Pytanie));
-    q.addBindValue(Tekst(w.Tekst));
     q.addBindValue(Tekst(w.Notatka));
     q.addBindValue(static_cast<int>(w.Wynik));
-    q.addBindValue(TekstSzukania(w.Pytanie, w.Notatka, w.Tekst));
+    q.addBindValue(MaskaKart(w.Karty));
     if (!q.exec()) {
         *blad = q.lastError().text();
         return false;
@@ -362,6 +375,14 @@ bool Dziennik::Wstaw(WpisDziennika &w, bool lubPomin, bool *wstawiony, QString *
     }
     *wstawiony = true;
     w.Id = q.lastInsertId().toLongLong();
+    q.prepare(QStringLiteral("INSERT INTO teksty (wpis, tekst, szukane) VALUES (?, ?, ?)"));
+    q.addBindValue(w.Id);
+    q.addBindValue(Tekst(w.Tekst));
+    q.addBindValue(TekstSzukania(w.Pytanie, w.Notatka, w.Tekst));
+    if (!q.exec()) {
+        *blad = q.lastError().text();
+        return false;
+    }
     return ZapiszKarty(w.Id, w.Karty, blad);
 }
 
@@ -383,7 +404,7 @@ bool Dziennik::Zastap(const WpisDziennika &w, QString *blad)
             QSqlQuery q(m_baza);
             q.prepare(QStringLiteral("UPDATE wpisy SET czas = ?, strefa = ?, talia = ?, nazwa_talii = ?, uklad = ?, "
                                      "nazwa_ukladu = ?, definicja_ukladu = ?, pochodzenie = ?, pytanie = ?, "
-                                     "tekst = ? WHERE id = ?"));
+                                     "runy = ? WHERE id = ?"));
             q.addBindValue(w.Czas.toMSecsSinceEpoch());
             q.addBindValue(w.Czas.offsetFromUtc());
             q.addBindValue(w.NumerTalii);
@@ -394,7 +415,7 @@ bool Dziennik::Zastap(const WpisDziennika &w, QString *blad)
                                                        : QVariant(w.DefinicjaUkladu));
             q.addBindValue(static_cast<int>(w.Pochodzenie));
             q.addBindValue(Tekst(w.Pytanie));
-            q.addBindValue(Tekst(w.Tekst));
+            q.addBindValue(MaskaKart(w.Karty));
             q.addBindValue(w.Id);
             if (!q.exec()) {
                 *b = q.lastError().text();
@@ -402,6 +423,13 @@ bool Dziennik::Zastap(const WpisDziennika &w, QString *blad)
             }
             if (q.numRowsAffected() != 1) {
                 *b = QStringLiteral("Wpisu nie ma już w dzienniku.");
+                return false;
+            }
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO teksty (wpis, tekst) VALUES (?, ?)"));
+            q.addBindValue(w.Id);
+            q.addBindValue(Tekst(w.Tekst));
+            if (!q.exec()) {
+                *b = q.lastError().text();
                 return false;
             }
             return ZapiszKarty(w.Id, w.Karty, b) && OdswiezSzukanie(w.Id, b);
@@ -412,14 +440,16 @@ bool Dziennik::Zastap(const WpisDziennika &w, QString *blad)
 bool Dziennik::OdswiezSzukanie(qint64 id, QString *blad)
 {
     QSqlQuery q(m_baza);
-    q.prepare(QStringLiteral("SELECT pytanie, notatka, tekst FROM wpisy WHERE id = ?"));
+    q.prepare(QStringLiteral(
+        "SELECT w.pytanie, w.notatka, coalesce(t.tekst, '') FROM wpisy w LEFT JOIN teksty t ON t.wpis = w.id "
+        "WHERE w.id = ?"));
     q.addBindValue(id);
     if (!q.exec() || !q.next()) {
         *blad = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("Wpisu nie ma już w dzienniku.");
         return false;
     }
     const QByteArray szukane = TekstSzukania(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-    q.prepare(QStringLiteral("UPDATE wpisy SET szukane = ? WHERE id = ?"));
+    q.prepare(QStringLiteral("UPDATE teksty SET szukane = ? WHERE wpis = ?"));
     q.addBindValue(szukane);
     q.addBindValue(id);
     if (!q.exec()) {
@@ -478,6 +508,12 @@ bool Dziennik::Usun(qint64 id, QString *blad)
                 *b = q.lastError().text();
                 return false;
             }
+            q.prepare(QStringLiteral("DELETE FROM teksty WHERE wpis = ?"));
+            q.addBindValue(id);
+            if (!q.exec()) {
+                *b = q.lastError().text();
+                return false;
+            }
             q.prepare(QStringLiteral("DELETE FROM wpisy WHERE id = ?"));
             q.addBindValue(id);
             if (!q.exec()) {
@@ -492,7 +528,7 @@ bool Dziennik::Usun(qint64 id, QString *blad)
 std::optional<WpisDziennika> Dziennik::Wpis(qint64 id, QString *blad)
 {
     QSqlQuery q(m_baza);
-    q.prepare(QStringLiteral("SELECT %1 FROM wpisy WHERE id = ?").arg(KolumnyWpisu));
+    q.prepare(QStringLiteral("SELECT %1 WHERE w.id = ?").arg(KolumnyWpisu));
     q.addBindValue(id);
     if (!q.exec()) {
         if (blad)
@@ -520,12 +556,10 @@ QVector<SkrotWpisu> Dziennik::Skroty(QString *blad)
     QVector<SkrotWpisu> wynik;
     QSqlQuery q(m_baza);
     q.setForwardOnly(true);
-    // The cards come as one mask per entry, so the list costs one pass.
-    if (!q.exec(QStringLiteral("SELECT w.id, w.rodzaj, w.czas, w.strefa, w.dzien, w.uklad, w.nazwa_ukladu, "
-                               "w.nazwa_talii, w.pytanie, w.wynik, "
-                               "(SELECT coalesce(sum(DISTINCT 1 << k.nr), 0) FROM karty k WHERE k.wpis = w.id "
-                               "AND k.nr BETWEEN 1 AND 24) "
-                               "FROM wpisy w ORDER BY w.czas DESC, w.id DESC"))) {
+    // The cards come as the mask kept with each entry, so the list reads one
+    // short row per entry.
+    if (!q.exec(QStringLiteral("SELECT id, rodzaj, czas, strefa, dzien, uklad, nazwa_ukladu, nazwa_talii, pytanie, "
+                               "wynik, runy FROM wpisy ORDER BY czas DESC, id DESC"))) {
         if (blad)
             *blad = Blad(QStringLiteral("Nie można czytać dziennika"), q.lastError().text());
         return wynik;
@@ -547,18 +581,46 @@ QVector<SkrotWpisu> Dziennik::Skroty(QString *blad)
     return wynik;
 }
 
-QVector<QPair<qint64, QByteArray>> Dziennik::TekstyDoSzukania(QString *blad)
+namespace {
+QVector<QPair<qint64, QByteArray>> CzytajTekstySzukania(QSqlDatabase baza, QString *blad)
 {
     QVector<QPair<qint64, QByteArray>> wynik;
-    QSqlQuery q(m_baza);
+    QSqlQuery q(baza);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, szukane FROM wpisy"))) {
+    if (!q.exec(QStringLiteral("SELECT wpis, szukane FROM teksty"))) {
         if (blad)
-            *blad = Blad(QStringLiteral("Nie można czytać dziennika"), q.lastError().text());
+            *blad = q.lastError().text();
         return wynik;
     }
     while (q.next())
         wynik.append({q.value(0).toLongLong(), q.value(1).toByteArray()});
+    return wynik;
+}
+} // namespace
+
+QVector<QPair<qint64, QByteArray>> Dziennik::TekstyDoSzukania(QString *blad)
+{
+    QString przyczyna;
+    auto wynik = CzytajTekstySzukania(m_baza, &przyczyna);
+    if (!przyczyna.isEmpty() && blad)
+        *blad = Blad(QStringLiteral("Nie można czytać dziennika"), przyczyna);
+    return wynik;
+}
+
+QVector<QPair<qint64, QByteArray>> Dziennik::TekstyDoSzukania(const QString &plik)
+{
+    // A connection of this thread's own: a connection may not cross threads.
+    const QString nazwa = QStringLiteral("lomi-dziennik-szukanie-%1").arg(++licznikPolaczen);
+    QVector<QPair<qint64, QByteArray>> wynik;
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+        baza.setDatabaseName(plik);
+        baza.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(CzasOczekiwaniaMs));
+        if (baza.open())
+            wynik = CzytajTekstySzukania(baza, nullptr);
+        baza.close();
+    }
+    QSqlDatabase::removeDatabase(nazwa);
     return wynik;
 }
 
@@ -567,7 +629,7 @@ QVector<WpisDziennika> Dziennik::Wszystkie(QString *blad)
     QVector<WpisDziennika> wynik;
     QSqlQuery q(m_baza);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM wpisy ORDER BY czas DESC, id DESC").arg(KolumnyWpisu))) {
+    if (!q.exec(QStringLiteral("SELECT %1 ORDER BY w.czas DESC, w.id DESC").arg(KolumnyWpisu))) {
         if (blad)
             *blad = Blad(QStringLiteral("Nie można czytać dziennika"), q.lastError().text());
         return wynik;
@@ -612,6 +674,24 @@ std::optional<WpisDziennika> Dziennik::RunaDnia(const QString &dzien, QString *b
     if (!q.next())
         return std::nullopt;
     return Wpis(q.value(0).toLongLong(), blad);
+}
+
+QVector<RunaKalendarza> Dziennik::RunyKalendarza(QString *blad)
+{
+    QVector<RunaKalendarza> wynik;
+    QSqlQuery q(m_baza);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT w.id, w.dzien, k.nr, k.odwrocona, w.talia, w.nazwa_talii FROM wpisy w "
+                               "JOIN karty k ON k.wpis = w.id AND k.pozycja = 1 WHERE w.rodzaj = 1"))) {
+        if (blad)
+            *blad = Blad(QStringLiteral("Nie można czytać dziennika"), q.lastError().text());
+        return wynik;
+    }
+    while (q.next())
+        wynik.append(RunaKalendarza{q.value(0).toLongLong(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
+                                    q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt(),
+                                    q.value(5).toString()});
+    return wynik;
 }
 
 std::optional<WpisDziennika> Dziennik::ZachowajRuneDnia(WpisDziennika w, QString *blad)

@@ -2,6 +2,7 @@
 #include "journal/wpis.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -22,6 +23,17 @@ struct SkrotWpisu
     QString Pytanie;
     WynikWpisu Wynik = WynikWpisu::ZaWczesnie;
     quint32 MaskaKart = 0; // bit n set: card n (1..24) came up
+};
+
+// A day's rune as the journal's calendar shows it.
+struct RunaKalendarza
+{
+    qint64 Id = 0;
+    QDate Dzien;
+    int NrKarty = 0;
+    bool Odwrocona = false;
+    int NumerTalii = 0;
+    QString NazwaTalii;
 };
 
 // The journal's storage: dziennik.db, SQLite with a numbered schema
@@ -63,6 +75,9 @@ public:
     QVector<SkrotWpisu> Skroty(QString *blad = nullptr); // newest first
     // Question, note and text of every entry, folded for searching.
     QVector<QPair<qint64, QByteArray>> TekstyDoSzukania(QString *blad = nullptr);
+    // The same through a read-only connection of the calling thread (the
+    // window loads them beside the list, off the window's thread).
+    static QVector<QPair<qint64, QByteArray>> TekstyDoSzukania(const QString &plik);
     QVector<WpisDziennika> Wszystkie(QString *blad = nullptr); // newest first, for export
     int Liczba();
 
@@ -71,6 +86,7 @@ public:
     // asking at once get the same rune.
     std::optional<WpisDziennika> ZachowajRuneDnia(WpisDziennika w, QString *blad = nullptr);
     std::optional<WpisDziennika> RunaDnia(const QString &dzien, QString *blad = nullptr);
+    QVector<RunaKalendarza> RunyKalendarza(QString *blad = nullptr);
 
     // Brings entries in, in one transaction: an entry whose Uuid is kept
     // already is skipped, so is a day's rune for a date that has one here.

@@ -2,15 +2,22 @@
 
 #include "journal/szukanie.h"
 
-#include <QByteArrayMatcher>
+#include <cstring>
 #include <numeric>
 
 ModelDziennika::ModelDziennika(QObject *rodzic) : QAbstractTableModel(rodzic)
 {
 }
 
-void ModelDziennika::Zaladuj(QVector<SkrotWpisu> skroty, LadowanieTekstow teksty)
+ModelDziennika::~ModelDziennika() = default; // the futures wait for their threads
+
+void ModelDziennika::Zaladuj(QVector<SkrotWpisu> skroty, LadowanieTekstow teksty, bool wTle)
 {
+    if (m_wTle.valid())
+        m_porzucone.push_back(std::move(m_wTle));
+    std::erase_if(m_porzucone,
+                  [](const auto &f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    m_zmianyPrzedZaladowaniem.clear();
     beginResetModel();
     m_skroty = std::move(skroty);
     m_ladowanie = std::move(teksty);
@@ -26,6 +33,14 @@ void ModelDziennika::Zaladuj(QVector<SkrotWpisu> skroty, LadowanieTekstow teksty
     m_widoczne.resize(m_skroty.size());
     std::iota(m_widoczne.begin(), m_widoczne.end(), 0);
     endResetModel();
+    if (wTle)
+        ZacznijLadowanieTekstow();
+}
+
+void ModelDziennika::ZacznijLadowanieTekstow()
+{
+    if (m_ladowanie && !m_tekstyZaladowane && !m_wTle.valid())
+        m_wTle = std::async(std::launch::async, m_ladowanie);
 }
 
 void ModelDziennika::ZaladujTeksty()
@@ -34,13 +49,20 @@ void ModelDziennika::ZaladujTeksty()
         return;
     m_tekstyZaladowane = true;
     m_szukane = QVector<QByteArray>(m_skroty.size());
-    if (!m_ladowanie)
-        return;
-    for (auto &[id, tekst] : m_ladowanie()) {
+    QVector<QPair<qint64, QByteArray>> teksty;
+    if (m_wTle.valid())
+        teksty = m_wTle.get();
+    else if (m_ladowanie)
+        teksty = m_ladowanie();
+    for (auto &[id, tekst] : teksty) {
         const int i = Indeks(id);
         if (i >= 0)
             m_szukane[i] = std::move(tekst);
     }
+    for (auto z = m_zmianyPrzedZaladowaniem.cbegin(); z != m_zmianyPrzedZaladowaniem.cend(); ++z)
+        if (const int i = Indeks(z.key()); i >= 0)
+            m_szukane[i] = z.value();
+    m_zmianyPrzedZaladowaniem.clear();
 }
 
 int ModelDziennika::Indeks(qint64 id) const
@@ -86,13 +108,16 @@ void ModelDziennika::Filtruj(const FiltrDziennika &filtr)
     m_moznaZawezac = true;
     if (!zlozone.isEmpty())
         ZaladujTeksty();
-    const QByteArrayMatcher igla(zlozone);
+    // glibc's memmem is far quicker than a plain loop over megabytes of text.
+    auto zawiera = [&zlozone](const QByteArray &tekst) {
+        return memmem(tekst.constData(), size_t(tekst.size()), zlozone.constData(), size_t(zlozone.size())) != nullptr;
+    };
     QVector<int> widoczne;
     widoczne.reserve(kandydaci.size());
     for (int i : kandydaci) {
         if (!zawezenie && !PasujeBezSzukania(i))
             continue;
-        if (!zlozone.isEmpty() && igla.indexIn(m_szukane[i]) < 0)
+        if (!zlozone.isEmpty() && !zawiera(m_szukane[i]))
             continue;
         widoczne.append(i);
     }
@@ -135,6 +160,8 @@ void ModelDziennika::ZmienSzukane(qint64 id, const QByteArray &szukane)
     const int i = Indeks(id);
     if (i >= 0 && m_tekstyZaladowane)
         m_szukane[i] = szukane;
+    else if (i >= 0)
+        m_zmianyPrzedZaladowaniem.insert(id, szukane);
     // An edited text may now match where it did not: search all again.
     m_moznaZawezac = false;
 }

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QDate>
 #include <functional>
+#include <future>
 
 // What the journal's list is narrowed to; every part left at its default
 // lets all entries through.
@@ -35,8 +36,14 @@ public:
     using LadowanieTekstow = std::function<QVector<QPair<qint64, QByteArray>>()>;
 
     explicit ModelDziennika(QObject *rodzic = nullptr);
+    ~ModelDziennika() override;
 
-    void Zaladuj(QVector<SkrotWpisu> skroty, LadowanieTekstow teksty);
+    // wTle: the texts are read at once on a thread of their own, so that the
+    // first keystroke seldom waits for them; otherwise on the first search.
+    void Zaladuj(QVector<SkrotWpisu> skroty, LadowanieTekstow teksty, bool wTle = false);
+    // Starts reading the texts on a thread of their own now (after the list
+    // has been shown, so that the two do not compete).
+    void ZacznijLadowanieTekstow();
     void Filtruj(const FiltrDziennika &filtr);
     const FiltrDziennika &Filtr() const { return m_filtr; }
 
@@ -65,6 +72,11 @@ private:
     QVector<QByteArray> m_szukane; // aligned with m_skroty once loaded
     bool m_tekstyZaladowane = false;
     LadowanieTekstow m_ladowanie;
+    std::future<QVector<QPair<qint64, QByteArray>>> m_wTle;
+    // Loads a newer list made unneeded; they end on their own (waited for
+    // only when the model goes).
+    std::vector<std::future<QVector<QPair<qint64, QByteArray>>>> m_porzucone;
+    QHash<qint64, QByteArray> m_zmianyPrzedZaladowaniem; // edits made while the texts were read
     QHash<qint64, int> m_indeks;
     QVector<int> m_widoczne; // indexes into m_skroty
     FiltrDziennika m_filtr;

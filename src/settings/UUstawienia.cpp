@@ -15,6 +15,7 @@
 #include "store/magazyn.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -92,10 +93,16 @@ TFUstawienia::TFUstawienia(TForm1 &glowna, MagazynKart &magazyn, WyborPliku &wyb
     UstawKluczTla(glowna.Stolik);
 }
 
+namespace {
+// The height of the row the additions' option takes below the groups.
+constexpr int WierszDodatkow = 24;
+} // namespace
+
 void TFUstawienia::ZbudujOkno()
 {
     setWindowTitle(QStringLiteral("Ustawienia"));
-    setFixedSize(451, 201);
+    // The original 451 x 201, grown by one row for the additions' option.
+    setFixedSize(451, 201 + WierszDodatkow);
 
     // " Szczegóły ": three labelled lists on the left, three previews on the right.
     QGroupBox *szczegoly = Grupa(QStringLiteral(" Szczegóły "), QRect(5, 0, 441, 89), this);
@@ -145,10 +152,14 @@ void TFUstawienia::ZbudujOkno()
                          QStringLiteral("Runy z kości"), QStringLiteral("Złote runy nocy")});
     ComboBox1->setVisible(false);
 
+    RunaDniaPrzyStarcie = new QCheckBox(QStringLiteral("&Pokazuj runę dnia przy uruchomieniu"), this);
+    RunaDniaPrzyStarcie->setGeometry(12, 152, 420, 20);
+    RunaDniaPrzyStarcie->setAccessibleName(QStringLiteral("Pokazuj runę dnia przy uruchomieniu"));
+
     // The bottom strip, 51 high: four buttons aligned right.
     auto przycisk = [this](int x, const QString &tekst, Glif glif, const QString &podpowiedz) {
         auto *b = new QPushButton(IkonaGlifu(glif), tekst, this);
-        b->setGeometry(x, 150 + 7, 79, 38);
+        b->setGeometry(x, 150 + WierszDodatkow + 7, 79, 38);
         b->setAutoDefault(false);
         if (!podpowiedz.isEmpty())
             b->setToolTip(podpowiedz);

@@ -5,6 +5,7 @@
 #include <QHash>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -70,6 +71,8 @@ public:
     QPushButton *BitBtnload = nullptr; // "Karty"
     QPushButton *BitBtn1 = nullptr;    // "OK"
     QPushButton *BitBtn2 = nullptr;    // "Anuluj"
+    // The additions' option, below the groups.
+    QCheckBox *RunaDniaPrzyStarcie = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -27,7 +27,7 @@ fi
 jest "$pref/share/man/pl/man1/lomi.1.gz"
 jest "$pref/share/doc/lomi/copyright"
 for f in Data/karty.db tmptlo.bmp ankieta.rtf help/Lomihlp.html help/samouczek.html \
-         help/literatura.html help/dodatki.html miniatury/1uklad.jpg miniatury/16uklad.jpg; do
+         help/literatura.html help/dodatki.html help/dziennik.html help/runadnia.html miniatury/1uklad.jpg miniatury/16uklad.jpg; do
     jest "$folder/$f"
 done
 [ -d "$folder/dodatki" ] && [ -n "$(ls -A "$folder/dodatki")" ] || zle "brak przykładowych dodatków"

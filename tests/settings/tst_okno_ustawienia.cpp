@@ -127,7 +127,7 @@ void TestOknoUstawienia::wyglad()
     TFUstawienia &o = *p.okno;
     o.show();
     QCOMPARE(o.windowTitle(), QStringLiteral("Ustawienia"));
-    QCOMPARE(o.size(), QSize(451, 201));
+    QCOMPARE(o.size(), QSize(451, 201 + 24)); // one row for the additions' option
     QCOMPARE(o.minimumSize(), o.maximumSize());
     const Qt::WindowFlags flagi = o.windowFlags();
     QVERIFY(flagi & Qt::CustomizeWindowHint);
