@@ -282,3 +282,61 @@ QString ProjektRozkladu::OpisDostepny(int k) const
         w += QStringLiteral(", w poprzek");
     return w;
 }
+
+// ---------------------------------------------------------------- the table
+
+KartyPoZmianie PrzeniesKarty(const TablicaPozycji &stare, int staraLiczba, const QList<int> &pochodzenie,
+                             const std::function<int(int)> &losuj)
+{
+    KartyPoZmianie w;
+    staraLiczba = std::clamp(staraLiczba, 0, LiczbaPozycjiStolu);
+    const int n = std::min(int(pochodzenie.size()), LiczbaPozycjiStolu);
+    auto maKarte = [](const TPozycja &p) { return p.NrKarty >= 1 && p.NrKarty <= LiczbaKartTalii; };
+    for (int o = 1; o <= staraLiczba; ++o)
+        if (maKarte(stare[o]) && !pochodzenie.contains(o))
+            w.usunieteZKartami.append(o);
+    if (!w.usunieteZKartami.isEmpty())
+        return w;
+
+    QSet<int> naStole;
+    for (int k = 1; k <= n; ++k) {
+        const int o = pochodzenie[k - 1];
+        if (o >= 1 && o <= staraLiczba) {
+            w.pozycje[k] = stare[o];
+            if (maKarte(stare[o]))
+                naStole.insert(stare[o].NrKarty);
+        } else {
+            w.pozycje[k] = TPozycja{-1, false};
+        }
+    }
+    // The deal drew fifteen different cards: those beyond the old count come first.
+    QList<TPozycja> zapas;
+    for (int o = staraLiczba + 1; o <= LiczbaPozycjiStolu; ++o)
+        if (maKarte(stare[o]))
+            zapas.append(stare[o]);
+    for (int k = 1; k <= n; ++k) {
+        if (pochodzenie[k - 1] >= 1 && pochodzenie[k - 1] <= staraLiczba)
+            continue;
+        while (!zapas.isEmpty() && naStole.contains(zapas.first().NrKarty))
+            zapas.removeFirst();
+        if (!zapas.isEmpty()) {
+            w.pozycje[k] = zapas.takeFirst();
+        } else {
+            // As a random deal draws: cards 1 to 22, none twice.
+            QList<int> wolne;
+            for (int c = 1; c <= 22; ++c)
+                if (!naStole.contains(c))
+                    wolne.append(c);
+            const int i = std::clamp(losuj(int(wolne.size())), 0, int(wolne.size()) - 1);
+            w.pozycje[k] = TPozycja{wolne[i], losuj(2) == 1};
+        }
+        naStole.insert(w.pozycje[k].NrKarty);
+    }
+    // Beyond the new count: what is left of the deal, as a deal leaves it.
+    for (int k = n + 1; k <= LiczbaPozycjiStolu; ++k) {
+        while (!zapas.isEmpty() && naStole.contains(zapas.first().NrKarty))
+            zapas.removeFirst();
+        w.pozycje[k] = zapas.isEmpty() ? TPozycja{-1, false} : zapas.takeFirst();
+    }
+    return w;
+}

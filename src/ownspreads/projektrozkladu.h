@@ -1,6 +1,7 @@
 #pragma once
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ownspreads/definicja.h"
+#include "spread/pozycje.h"
 
 #include <QList>
 #include <QPointF>
@@ -9,6 +10,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The designer's work on one definition, without any window: positions are
 // added, removed, reordered, moved and turned here, and the live checks are
@@ -109,3 +112,18 @@ private:
     QList<int> m_pochodzenie;
     int m_wybrana = 0;
 };
+
+// The cards of a spread lying on the table, carried into its changed definition.
+struct KartyPoZmianie
+{
+    // Numbers (before the change) of removed positions that hold a card: the
+    // table cannot keep them and is cleared instead, after a question.
+    QList<int> usunieteZKartami;
+    // The new positions: each keeps the card of the position it came from;
+    // an added one takes the next card the deal drew beyond the spread's
+    // count, or a card drawn now that is not on the table yet.
+    TablicaPozycji pozycje{};
+};
+// pochodzenie as ProjektRozkladu::Pochodzenie(); losuj(n) gives 0..n-1 at random.
+KartyPoZmianie PrzeniesKarty(const TablicaPozycji &stare, int staraLiczba, const QList<int> &pochodzenie,
+                             const std::function<int(int)> &losuj);

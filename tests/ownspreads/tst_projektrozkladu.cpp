@@ -38,6 +38,7 @@ private slots:
     void trafionaLezacaNaWierzchu();
     void widokWPikselach();
     void opisDostepny();
+    void kartyPoZmianie();
 };
 
 // Moves start from (L 100, T 100), upright unless the row says across.
@@ -206,6 +207,50 @@ void TstProjektRozkladu::opisDostepny()
              QStringLiteral("Pozycja 2: bez nagłówka, miejsce: od lewej 300, od góry 80, w poprzek"));
     QCOMPARE(p.WierszListy(3), QStringLiteral("3. Przeszłość"));
     QCOMPARE(p.WierszListy(2), QStringLiteral("2. (bez nagłówka) — w poprzek"));
+}
+
+void TstProjektRozkladu::kartyPoZmianie()
+{
+    // A deal of three positions: cards 5, 6, 7 on the table, 8 and 9 drawn beyond.
+    TablicaPozycji stare{};
+    for (int p = 1; p <= 15; ++p)
+        stare[p] = TPozycja{p + 4, p % 2 == 0};
+    auto nigdy = [](int) -> int {
+        qFatal("nothing should be drawn");
+        return 0;
+    };
+
+    // Reordered and one added: each keeps its card, the added one takes 8.
+    KartyPoZmianie w = PrzeniesKarty(stare, 3, {3, 1, 2, 0}, nigdy);
+    QVERIFY(w.usunieteZKartami.isEmpty());
+    QCOMPARE(w.pozycje[1].NrKarty, 7);
+    QCOMPARE(w.pozycje[2].NrKarty, 5);
+    QCOMPARE(w.pozycje[3].NrKarty, 6);
+    QCOMPARE(w.pozycje[3].Odwrocona, stare[2].Odwrocona);
+    QCOMPARE(w.pozycje[4].NrKarty, 8);
+    QCOMPARE(w.pozycje[5].NrKarty, 9); // the rest of the deal stays beyond
+
+    // Removing positions 1 and 3, which hold cards, cannot keep the table.
+    w = PrzeniesKarty(stare, 3, {2}, nigdy);
+    QCOMPARE(w.usunieteZKartami, (QList<int>{1, 3}));
+
+    // A removed position that held no card (a cancelled laying) is no loss.
+    TablicaPozycji reczne{};
+    reczne[1] = TPozycja{3, false};
+    reczne[2] = TPozycja{-1, false};
+    for (int p = 3; p <= 15; ++p)
+        reczne[p] = TPozycja{-1, false};
+    // With nothing drawn beyond, an added position gets a card not on the table.
+    QList<int> losowania;
+    w = PrzeniesKarty(reczne, 2, {1, 0}, [&](int n) {
+        losowania << n;
+        return 2 % n;
+    });
+    QVERIFY(w.usunieteZKartami.isEmpty());
+    QCOMPARE(w.pozycje[1].NrKarty, 3);
+    QCOMPARE(losowania, (QList<int>{21, 2})); // 22 cards less the one lying there, then the side
+    QCOMPARE(w.pozycje[2].NrKarty, 4);        // the third of 1, 2, 4, 5, ...
+    QCOMPARE(w.pozycje[2].Odwrocona, false);
 }
 
 QTEST_GUILESS_MAIN(TstProjektRozkladu)
