@@ -3,6 +3,8 @@
 // needs for the same job) and the target it must meet.
 //
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
+#include "projektant.h"
+
 #include "app/Program.h"
 #include "app/komunikaty.h"
 #include "print/Uwydruki.h"
@@ -508,7 +510,7 @@ int main(int argc, char *argv[])
             tylko = arg[++i].split(QLatin1Char(','));
         else
             przerwij(QStringLiteral("usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] "
-                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie]"));
+                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie,projektant]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -538,6 +540,19 @@ int main(int argc, char *argv[])
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));
+    if (wybrane("projektant")) {
+        const PomiarProjektanta ruch = ZmierzPrzeciaganie(qMax(n, 10) * 20);
+        dodaj({QStringLiteral("designer: drag step -> repaint done"), mediana(ruch.czasy), mediana(ruch.podloga),
+               QStringLiteral("ms"), false, 16.0,
+               QStringLiteral("worst %1 ms over %2 steps; floor: a plain widget of the same size repainting the "
+                              "same background")
+                   .arg(maksimum(ruch.czasy), 0, 'f', 2)
+                   .arg(ruch.czasy.size())});
+        const PomiarProjektanta otwarcie = ZmierzOtwarcieProjektanta(qMax(n, 10));
+        dodaj({QStringLiteral("designer: open with 100 own spreads -> first paint"), mediana(otwarcie.czasy),
+               mediana(otwarcie.podloga), QStringLiteral("ms"), false, 100.0,
+               QStringLiteral("names of all 100 read from rozklady.db; floor: a bare dialog of the same size")});
+    }
 
     drukujTabele();
     std::printf("load average (1, 5, 15 min): %s at start, %s at end; 2 cores shared\n", qPrintable(poczatek),
