@@ -9,6 +9,7 @@
 #include "app/obszarpowiadomien.h"
 #include "description/UPowieksz.h"
 #include "manual/UReczneMA.h"
+#include "ownspreads/magazynrozkladow.h"
 #include "settings/UUstawienia.h"
 #include "spread/czekaj.h"
 #include "spread/ekran.h"
@@ -220,7 +221,7 @@ void TForm1::ZbudujPolecenia()
     // The additions' commands are enabled by the parts that serve them.
     for (QToolButton *b : {SpeedButton13, SpeedButton14, SpeedButton15})
         b->setEnabled(false);
-    for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1, WlasneRozklady1})
+    for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1})
         a->setEnabled(false);
 }
 
@@ -351,6 +352,7 @@ void TForm1::PolaczPolecenia()
     polecenie(SpeedButton4, &QToolButton::clicked, &TForm1::DrukujClick);
     polecenie(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
     polecenie(Wyjcie1, &QAction::triggered, &TForm1::Wyjscie);
+    polecenie(WlasneRozklady1, &QAction::triggered, &TForm1::WlasneRozklady);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);
@@ -397,6 +399,8 @@ void TForm1::WypelnijUstawienia()
         return;
     u->UstawKluczTalii(Talia);
     u->UstawIndeksUkladu(NastUklad - 1);
+    // The own default shows in the list once the list is filled from rozklady.db.
+    u->UstawWlasnyDomyslny(Dodatki.WlasnyDomyslny.toLongLong());
     u->UstawKluczTla(Stolik);
     u->UstawIndeksUlozenia(UlozenieLosowo ? 0 : 1);
     (Blokada ? SpeedButton10 : SpeedButton11)->setChecked(true);
@@ -411,8 +415,14 @@ void TForm1::ZmienUstawienia()
     Talia = u->KluczTalii();
     // No selection keeps the spread: a stored number outside the catalogue
     // would otherwise become 0.
-    if (u->IndeksUkladu() >= 0)
+    // An own spread chosen becomes the own default (Dodatki.ini); NastUklad
+    // keeps the last shipped one. Choosing a shipped spread clears the own default.
+    if (const qint64 wlasny = u->WlasnyUklad(); wlasny > 0) {
+        Dodatki.WlasnyDomyslny = QString::number(wlasny);
+    } else if (u->IndeksUkladu() >= 0 && u->IndeksUkladu() < 16) {
         NastUklad = u->IndeksUkladu() + 1;
+        Dodatki.WlasnyDomyslny.clear();
+    }
     Stolik = u->KluczTla();
     MinimalizacjaDoTraya = u->IndeksMinimalizacji() == 0;
     UlozenieLosowo = u->IndeksUlozenia() == 0;
@@ -451,21 +461,31 @@ void TForm1::resizeEvent(QResizeEvent *e)
     QMainWindow::resizeEvent(e);
     RozmiescElementy();
     // The spread on the table follows the new size; the frames disappear.
-    UstawPozycje(AktualnyUklad);
+    UstawPozycje(Uklad());
     UstawEtykiety();
     // Only positions that hold a card get their number back: after a
     // cancelled arrangement the table is empty.
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         Etykiety[p]->setVisible(Obrazki[p]->isEnabled());
     UkryjRamki();
 }
 
+TozsamoscUkladu TForm1::Uklad() const
+{
+    return Rozklad.jestWlasny() ? Rozklad : TozsamoscUkladu::Wbudowany(AktualnyUklad);
+}
+
 void TForm1::UstawPozycje(int n)
+{
+    UstawPozycje(TozsamoscUkladu::Wbudowany(n));
+}
+
+void TForm1::UstawPozycje(const TozsamoscUkladu &n)
 {
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
         Obrazki[p]->show();
     // A spread the table cannot hold is shown shrunk, every card in sight.
-    m_ulozenie = UlozNaStole(n, AktualnyUklad, Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca);
+    m_ulozenie = UlozNaStole(n, Uklad(), Image16->geometry(), SzerokoscEkranu(), m_etykietyNaPelno, m_miejsca);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
         Obrazki[p]->UstawSkale(m_ulozenie.skala);
         Obrazki[p]->move(m_miejsca[p]);
@@ -487,7 +507,11 @@ void TForm1::UstawEtykiety()
             e->setFixedHeight(wysokosc);
             e->adjustSize();
         }
-        e->move(Obrazki[p]->pos() + d);
+        // A card across has its number beside it.
+        e->move(Obrazki[p]->pos()
+                + (PozycjaWPoprzek(Uklad(), p) ? PrzesuniecieEtykietyPoprzecznej(
+                       Poprzecznie(WSkali(RozmiarRamki(SzerokoscEkranu()), m_ulozenie.skala)), wysokosc)
+                                               : d));
     }
 }
 
@@ -495,10 +519,11 @@ void TForm1::PokazRamki()
 {
     const QSize r = WSkali(RozmiarRamki(SzerokoscEkranu()), m_ulozenie.skala);
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p) {
-        Ramki[p]->resize(r);
+        // A position across has a turned frame.
+        Ramki[p]->resize(PozycjaWPoprzek(Uklad(), p) ? Poprzecznie(r) : r);
         Ramki[p]->UstawKolor(QColor(0, 128, 128));
     }
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p) {
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p) {
         Ramki[p]->move(Obrazki[p]->pos());
         Ramki[p]->show();
         Ramki[p]->raise();
@@ -511,7 +536,7 @@ void TForm1::PokazRamki()
 
 void TForm1::PodswietlRamke(int k)
 {
-    if (k > LiczbaKart(AktualnyUklad))
+    if (k > LiczbaKart(Uklad()))
         return;
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
         Ramki[p]->UstawKolor(QColor(0, 128, 128));

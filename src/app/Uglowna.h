@@ -2,6 +2,7 @@
 #include "app/foldery.h"
 #include "app/plikustawien.h"
 #include "app/ustawieniadodatkow.h"
+#include "ownspreads/definicja.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -9,6 +10,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
+
+class MagazynRozkladow;
 
 class QAction;
 class QLabel;
@@ -72,7 +76,12 @@ public:
         return f;
     }
     TablicaPozycji Pozycje{};
-    qint32 AktualnyUklad = 0;
+    qint32 AktualnyUklad = 0; // the shipped spread on the table; 0 while an own one lies there
+    // The own spread on the table, its definition kept with it (so that it stays
+    // whole when the spread is changed or deleted); empty for a shipped one.
+    TozsamoscUkladu Rozklad;
+    // The spread on the table, shipped or own: what every command asks the catalogue about.
+    TozsamoscUkladu Uklad() const;
     qint32 AktualnaTalia = 0;
     bool WymianaKarty = false;
     qint32 PozycjaWymiany = 0;
@@ -119,6 +128,7 @@ public:
     // --- table geometry ---
     QSize RozmiarStolu() const;
     void UstawPozycje(int n);
+    void UstawPozycje(const TozsamoscUkladu &u);
     void UstawEtykiety();
     void PokazRamki();
     void PodswietlRamke(int k);
@@ -148,6 +158,24 @@ public:
     void PrzygotujWydruk();
     void DrukujClick();
     void PodgladClick();
+
+    // --- own spreads ---
+    // rozklady.db, opened when first needed; null when it cannot be used (the
+    // user is told once, the addition is unavailable for the session).
+    MagazynRozkladow *Rozklady();
+    // The window "Własne rozkłady" (menu, shortcut, the settings window's button).
+    void WlasneRozklady();
+    // The spread "Nowy rozkład" deals: the own default while it exists, else NastUklad.
+    TozsamoscUkladu DomyslnyUklad();
+    // Names every spread has now (the sixteen and the own ones): the free-name rule's list.
+    QStringList ZajeteNazwy();
+    // After an own spread was deleted: the table clears when it lay there.
+    void RozkladUsuniety(qint64 id);
+    // Empties the table and its captions: nothing lies there after.
+    void WyczyscCalyStol();
+    // A reading file (.rzw) whose bytes were read: true when it was shown.
+    bool OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty);
+    void ZapiszOdczytWlasny();
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -201,6 +229,9 @@ private:
     int m_numerPokazu = 0;                                         // a newer showing stops an older one
     bool m_konczy = false;
     bool m_pomalowane = false;
+    std::unique_ptr<MagazynRozkladow> m_rozklady;
+    bool m_rozkladyNiedostepne = false;
+    void PodniesPoprzeczne(); // cards across above the ones they cross
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 OdbiorcaKomunikatow &odbiorca()
@@ -27,6 +28,30 @@ void Komunikat(QWidget *rodzic, const QString &tekst, const QString &szczegoly)
     if (!szczegoly.isEmpty())
         box.setDetailedText(szczegoly);
     box.exec();
+}
+
+namespace {
+OdpowiadajacyNaPytania &odpowiadajacy()
+{
+    static OdpowiadajacyNaPytania o;
+    return o;
+}
+}
+
+bool Pytanie(QWidget *rodzic, const QString &tekst)
+{
+    if (odpowiadajacy())
+        return odpowiadajacy()(tekst);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Lomi"), tekst, QMessageBox::Yes | QMessageBox::No, rodzic);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void UstawOdpowiadajacego(OdpowiadajacyNaPytania o)
+{
+    odpowiadajacy() = std::move(o);
 }
 
 void UstawOdbiorceKomunikatow(OdbiorcaKomunikatow o)

@@ -6,10 +6,13 @@
 #include "files/eksporttekstu.h"
 #include "files/plikukladu.h"
 #include "files/wyborpliku.h"
+#include "ownspreads/wymiana.h"
 #include "settings/UUstawienia.h"
 #include "spread/katalog.h"
 #include "store/magazyn.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -21,6 +24,11 @@ WyborPliku &TForm1::Wybor()
 
 void TForm1::ZapiszUklad()
 {
+    // An own spread's reading carries its definition: a file of ours, never a .rzk.
+    if (Rozklad.jestWlasny()) {
+        ZapiszOdczytWlasny();
+        return;
+    }
     const QString sciezka =
         Wybor().PlikDoZapisu(this, FiltrUkladow, NazwaPlikuUkladu, RozszerzenieUkladu, Foldery().FolderZapisu());
     if (sciezka.isEmpty())
@@ -36,7 +44,8 @@ void TForm1::ZapiszUklad()
 
 void TForm1::OtworzUklad()
 {
-    const QString sciezka = Wybor().PlikDoOdczytu(this, FiltrUkladow, NazwaPlikuUkladu, Foldery().FolderZapisu());
+    const QString sciezka =
+        Wybor().PlikDoOdczytu(this, FiltrOtwieraniaUkladow, NazwaPlikuUkladu, Foldery().FolderZapisu());
     if (sciezka.isEmpty())
         return;
     WczytajUklad(sciezka);
@@ -44,6 +53,25 @@ void TForm1::OtworzUklad()
 
 void TForm1::WczytajUklad(const QString &sciezka)
 {
+    // A file is told by its content: ours is read as ours and refused whole
+    // when bad; every other file goes the spread file's way unchanged.
+    {
+        QFile plik(sciezka);
+        if (QFileInfo(sciezka).isFile() && plik.open(QIODevice::ReadOnly)) {
+            const QByteArray poczatek = plik.read(4096);
+            plik.close();
+            if (JestPlikiemJson(poczatek)) {
+                QByteArray bajty;
+                QString blad;
+                if (!CzytajPlikWlasny(sciezka, bajty, &blad)) {
+                    Komunikat(this, KomunikatZlyFormat, blad);
+                    return;
+                }
+                OtworzOdczytWlasny(sciezka, bajty);
+                return;
+            }
+        }
+    }
     StanUkladu s;
     QString blad;
     // The whole file is read and checked before anything on the table changes:
@@ -56,18 +84,19 @@ void TForm1::WczytajUklad(const QString &sciezka)
     Pozycje = s.Pozycje;
     AktualnaTalia = s.AktualnaTalia;
     AktualnyUklad = s.AktualnyUklad;
+    Rozklad = {};
     ++m_numerPokazu; // a deal still showing its cards stops
     UkryjRamki();    // the frames of an arrangement do not belong to this spread
     WyczyscStol(Obrazki, Etykiety);
     Memo1->clear();
     // The captions name what now lies on the table.
-    LabelNazwaRozkl->setText(NazwaUkladu(AktualnyUklad));
+    LabelNazwaRozkl->setText(NazwaUkladu(Uklad()));
     QString nazwaTalii;
     for (const auto &t : m_magazyn->Talie())
         if (t.NumerTalii == AktualnaTalia)
             nazwaTalii = t.NazwaTalii;
     lbltalia->setText(nazwaTalii);
-    UstawPozycje(AktualnyUklad);
+    UstawPozycje(Uklad());
     UstawEtykiety();
     OdswiezNazwyKart();
     UstawPrzyciski(true);
@@ -84,7 +113,7 @@ void TForm1::ZapiszDoTekstu()
     QString blad;
     try {
         const QString tekst = TekstEksportu(
-            AktualnyUklad, Pozycje, [this](qint32 nr) { return m_magazyn->NazwaKarty(nr); }, Memo1->toPlainText());
+            Uklad(), Pozycje, [this](qint32 nr) { return m_magazyn->NazwaKarty(nr); }, Memo1->toPlainText());
         if (ZapiszEksportDoPliku(sciezka, KodujCp1250(tekst), &blad))
             return;
     } catch (const BladMagazynu &e) {

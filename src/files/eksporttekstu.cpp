@@ -13,6 +13,12 @@ const QString KoniecLinii = QStringLiteral("\r\n");
 QString TekstEksportu(int aktualnyUklad, const TablicaPozycji &pozycje,
                       const std::function<QString(qint32 nrKarty)> &nazwaKarty, const QString &interpretacja)
 {
+    return TekstEksportu(TozsamoscUkladu::Wbudowany(aktualnyUklad), pozycje, nazwaKarty, interpretacja);
+}
+
+QString TekstEksportu(const TozsamoscUkladu &aktualnyUklad, const TablicaPozycji &pozycje,
+                      const std::function<QString(qint32 nrKarty)> &nazwaKarty, const QString &interpretacja)
+{
     QString t;
     t += KoniecLinii;
     t += QString(16, QLatin1Char(' ')) + QStringLiteral("Rozkład z programu Lomi") + KoniecLinii;

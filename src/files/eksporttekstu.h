@@ -1,4 +1,5 @@
 #pragma once
+#include "ownspreads/definicja.h"
 #include "spread/pozycje.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 // the deck lacks the card) and "  (Odwr.)" for a reversed card, then the
 // interpretation as the user sees it. Every line ends with CR LF.
 QString TekstEksportu(int aktualnyUklad, const TablicaPozycji &pozycje,
+                      const std::function<QString(qint32 nrKarty)> &nazwaKarty, const QString &interpretacja);
+QString TekstEksportu(const TozsamoscUkladu &uklad, const TablicaPozycji &pozycje,
                       const std::function<QString(qint32 nrKarty)> &nazwaKarty, const QString &interpretacja);
 
 // Windows-1250 bytes of tekst; a character the code page lacks becomes '?'.

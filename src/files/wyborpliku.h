@@ -5,6 +5,14 @@ class QWidget;
 
 // Filters, proposed names and extensions of the spread file and the text export.
 inline const QString FiltrUkladow = QStringLiteral("Pliki układów programu Kivel (*.rzk)");
+// An own spread's reading and a shared own spread.
+inline const QString FiltrOdczytowWlasnych = QStringLiteral("Rozkłady własne (*.rzw)");
+inline const QString NazwaPlikuOdczytu = QStringLiteral("uklad.rzw");
+inline const QString RozszerzenieOdczytu = QStringLiteral("rzw");
+inline const QString FiltrRozkladowJson = QStringLiteral("Rozkłady do udostępnienia (*.json)");
+inline const QString RozszerzenieJson = QStringLiteral("json");
+// The open dialog offers both kinds of spread file, the spread file first.
+inline const QString FiltrOtwieraniaUkladow = FiltrUkladow + QStringLiteral(";;") + FiltrOdczytowWlasnych;
 inline const QString FiltrTekstow = QStringLiteral("Pliki tekstowe (*.txt)");
 inline const QString NazwaPlikuUkladu = QStringLiteral("uklad.rzk");
 inline const QString NazwaPlikuTekstu = QStringLiteral("uklad.txt");

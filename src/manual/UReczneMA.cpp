@@ -152,7 +152,7 @@ TFReczneMA::TFReczneMA(TForm1 &glowna, TFUstawienia &ustawienia, MagazynKart &ma
 
 int TFReczneMA::LiczbaPozycji() const
 {
-    return LiczbaKart(m_glowna.AktualnyUklad);
+    return LiczbaKart(m_glowna.Uklad());
 }
 
 void TFReczneMA::UstawNaglowek(int pozycja, int liczba)

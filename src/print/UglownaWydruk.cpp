@@ -17,10 +17,11 @@ void TForm1::PrzygotujWydruk()
         return;
     DaneWydruku d;
     d.uklad = AktualnyUklad;
+    d.rozklad = Rozklad;
     d.nazwyKart = NazwyKart;
     // The pictures come from the column selected last: the table's by screen
     // width, or the big one while an unlocked description window is open.
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         d.obrazy[p] = ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka),
                                  Pozycje[p].Odwrocona);
     d.tytulTalii = m_okna.Ustawienia ? m_okna.Ustawienia->TytulTalii(AktualnaTalia) : QString();

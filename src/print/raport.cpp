@@ -152,8 +152,11 @@ void RysujPasmoTytulu(QPainter &p, const Raport &r, const Strona &s)
     for (int n = 1; n <= 15; ++n) {
         const ObrazWydruku &o = e.ObrazyWydruku[size_t(n)];
         const QImage &obraz = r.obrazy[size_t(n)];
-        if (o.widoczny && !obraz.isNull())
-            p.drawImage(QRectF(o.miejsce.x() * u, o.miejsce.y() * u, SzerokoscObrazu * u, WysokoscObrazu * u), obraz);
+        if (o.widoczny && !obraz.isNull()) {
+            const QRectF gdzie(o.miejsce.x() * u, o.miejsce.y() * u, o.rozmiar.width() * u, o.rozmiar.height() * u);
+            // Turned a quarter clockwise; a reversed card came turned half already.
+            p.drawImage(gdzie, o.wPoprzek ? obraz.transformed(QTransform().rotate(90)) : obraz);
+        }
     }
     const int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
     for (int n = 1; n <= 15; ++n) {
@@ -213,6 +216,11 @@ QString TytulWydruku(int uklad)
     return TytulUkladu(uklad);
 }
 
+QString TytulWydruku(const TozsamoscUkladu &u)
+{
+    return TytulUkladu(u);
+}
+
 QString StopkaWydruku(const QString &tytulTalii)
 {
     return QStringLiteral("Program Lomi 1.0 – odczytywanie run - Talia ") + tytulTalii;
@@ -227,12 +235,13 @@ void UstawStrone(QPrinter &drukarka)
 void PrzygotujRaport(Raport &r, const DaneWydruku &dane, QPrinter &drukarka)
 {
     UstawStrone(drukarka);
-    r.elementy = UstawWydruk(dane.uklad, dane.nazwyKart);
+    const TozsamoscUkladu rozklad = dane.rozklad.jestWlasny() ? dane.rozklad : TozsamoscUkladu::Wbudowany(dane.uklad);
+    r.elementy = UstawWydruk(rozklad, dane.nazwyKart);
     for (int p = 0; p < 16; ++p)
         r.obrazy[size_t(p)] =
             (p >= 1 && r.elementy.ObrazyWydruku[size_t(p)].widoczny) ? dane.obrazy[size_t(p)] : QImage();
     r.stopka = StopkaWydruku(dane.tytulTalii);
-    r.tytul = TytulWydruku(dane.uklad);
+    r.tytul = TytulWydruku(rozklad);
     if (!r.tekst) {
         r.znakStron = ZnakStron(0, 1);
         return;

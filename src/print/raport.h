@@ -26,6 +26,7 @@ struct Raport
 struct DaneWydruku
 {
     int uklad = 0;                     // spread number 1..16
+    TozsamoscUkladu rozklad;           // an own spread on the table (then uklad is ignored)
     std::array<QString, 16> nazwyKart; // display names, positions 1..15
     std::array<QImage, 16> obrazy;     // pictures as they print (reversed ones already turned)
     QString tytulTalii;                // deck title, empty for an imported deck
@@ -33,6 +34,7 @@ struct DaneWydruku
 };
 
 QString TytulWydruku(int uklad);
+QString TytulWydruku(const TozsamoscUkladu &u);
 QString StopkaWydruku(const QString &tytulTalii);
 
 // Fills r for a printout on drukarka: title band, pictures of positions

@@ -143,12 +143,11 @@ std::vector<QRectF> Tusz(const QStringList &wiersze, double x, double gora, doub
 // last line starts and takes the room to its right and above that no picture,
 // number, title or other name inks, wrapping words there; only a name that
 // cannot fit at the label size even wrapped is set smaller.
-void UlozNazwy(ElementyWydruku &e, int liczba, int n)
+void UlozNazwy(ElementyWydruku &e, int liczba, const QString &tytul)
 {
     std::vector<QRectF> przeszkody;
     {
         const QFontMetricsF m = Miara(RozmiarTytulu, true);
-        const QString tytul = TytulUkladu(n);
         const QRectF t = m.tightBoundingRect(tytul);
         const double x = (SzerokoscPasma - m.horizontalAdvance(tytul) / PikseleNaJednostke) / 2;
         przeszkody.emplace_back(x + t.x() / PikseleNaJednostke, (m.ascent() + t.y()) / PikseleNaJednostke,
@@ -157,7 +156,8 @@ void UlozNazwy(ElementyWydruku &e, int liczba, int n)
     const double h6 = WysokoscWiersza(RozmiarEtykiety);
     for (int p = 1; p <= liczba; ++p) {
         const QPointF o = e.ObrazyWydruku[size_t(p)].miejsce;
-        przeszkody.emplace_back(o.x(), o.y(), SzerokoscObrazu, WysokoscObrazu);
+        const QSize r = e.ObrazyWydruku[size_t(p)].rozmiar;
+        przeszkody.emplace_back(o.x(), o.y(), r.width(), r.height());
         EtykietaWydruku &numer = e.NumeryWydruku[size_t(p)];
         numer.wiersze = QStringList{numer.tekst};
         numer.obszar = QRectF(numer.miejsce, QSizeF(SzerokoscTekstu(numer.tekst, RozmiarEtykiety), h6));
@@ -296,6 +296,11 @@ QString TytulUkladu(int n)
     return QStringLiteral("Rozkład \"") + NazwaUkladu(n) + QLatin1Char('"');
 }
 
+QString TytulUkladu(const TozsamoscUkladu &u)
+{
+    return QStringLiteral("Rozkład \"") + NazwaUkladu(u) + QLatin1Char('"');
+}
+
 std::vector<QRectF> TuszEtykiety(const EtykietaWydruku &e)
 {
     return Tusz(e.wiersze, e.obszar.x(), e.obszar.y(), e.punkty);
@@ -323,7 +328,60 @@ ElementyWydruku UstawWydruk(int n, const std::array<QString, 16> &nazwyKart)
         e.NumeryWydruku[p].tekst = QString::number(p);
         e.NumeryWydruku[p].miejsce = obraz + QPoint(NumerOdLewej, NumerPodObrazem);
     }
-    UlozNazwy(e, liczba, n);
+    UlozNazwy(e, liczba, TytulUkladu(n));
+    return e;
+}
+
+ElementyWydruku UstawWydruk(const TozsamoscUkladu &u, const std::array<QString, 16> &nazwyKart)
+{
+    if (!u.jestWlasny())
+        return UstawWydruk(u.jestWbudowany() ? u.numer : 0, nazwyKart);
+    ElementyWydruku e;
+    const int liczba = qBound(0, LiczbaKart(u), 15);
+    if (liczba < 1)
+        return e;
+    // The spread's boxes in reference units.
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    bool poprzeczne = false;
+    for (int p = 1; p <= liczba; ++p) {
+        const StalaPozycji s = StalaUkladu(u, p);
+        const bool wp = PozycjaWPoprzek(u, p);
+        poprzeczne = poprzeczne || wp;
+        const double w = wp ? WysokoscKartyWzorcowej : SzerokoscKartyWzorcowej;
+        const double h = wp ? SzerokoscKartyWzorcowej : WysokoscKartyWzorcowej;
+        x0 = std::min(x0, double(s.L));
+        y0 = std::min(y0, double(s.T));
+        x1 = std::max(x1, s.L + w);
+        y1 = std::max(y1, s.T + h);
+    }
+    // Room: below the title and a name's line, above the last number's line;
+    // a card across keeps room for its labels on its right.
+    constexpr int Lewo = 10, Gora = 34, Dol = WysokoscTytulu - WysokoscEtykiety - 4;
+    const int prawo = SzerokoscPasma - 10 - (poprzeczne ? 14 : 0);
+    const double f = std::min(
+        {double(SzerokoscObrazu) / SzerokoscKartyWzorcowej, (prawo - Lewo) / (x1 - x0), (Dol - Gora) / (y1 - y0)});
+    const double przesuniecieX = Lewo + ((prawo - Lewo) - f * (x1 - x0)) / 2;
+    const QSize prosta(int(std::floor(SzerokoscKartyWzorcowej * f)), int(std::floor(WysokoscKartyWzorcowej * f)));
+    const double h6 = WysokoscWiersza(RozmiarEtykiety);
+    for (int p = 1; p <= liczba; ++p) {
+        const StalaPozycji s = StalaUkladu(u, p);
+        const bool wp = PozycjaWPoprzek(u, p);
+        const QPoint obraz(int(std::lround(przesuniecieX + f * (s.L - x0))), int(std::lround(Gora + f * (s.T - y0))));
+        ObrazWydruku &o = e.ObrazyWydruku[p];
+        o = {obraz, true, wp ? prosta.transposed() : prosta, wp};
+        e.NazwyWydruku[p].tekst = nazwyKart[size_t(p)];
+        e.NumeryWydruku[p].tekst = QString::number(p);
+        if (wp) {
+            const int x = obraz.x() + o.rozmiar.width() + 2;
+            const int srodek = obraz.y() + o.rozmiar.height() / 2;
+            e.NazwyWydruku[p].miejsce = QPoint(x, int(srodek - h6));
+            e.NumeryWydruku[p].miejsce = QPoint(x, srodek);
+        } else {
+            e.NazwyWydruku[p].miejsce = obraz - QPoint(0, NazwaNadObrazem);
+            e.NumeryWydruku[p].miejsce = obraz + QPoint(o.rozmiar.width() / 2, o.rozmiar.height());
+        }
+    }
+    UlozNazwy(e, liczba, TytulUkladu(u));
     return e;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include "ownspreads/definicja.h"
+
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +43,7 @@ double WysokoscWiersza(double punkty, bool gruba = false);
 double SzerokoscTekstu(const QString &tekst, double punkty, bool gruba = false);
 // The spread title, "Rozkład "name"".
 QString TytulUkladu(int n);
+QString TytulUkladu(const TozsamoscUkladu &u);
 
 // Where picture p of spread n stands in the title band (left, top).
 // Positions outside a spread's places, and spreads outside 1..16, give (10, 30).
@@ -49,6 +53,10 @@ struct ObrazWydruku
 {
     QPoint miejsce{10, 30};
     bool widoczny = false;
+    // The picture's box as it lies: the shipped spreads' 50 x 73, an own
+    // spread's scaled with its places; across, the box is the turned one.
+    QSize rozmiar{SzerokoscObrazu, WysokoscObrazu};
+    bool wPoprzek = false;
 };
 
 struct EtykietaWydruku
@@ -77,6 +85,10 @@ std::vector<QRectF> TuszEtykiety(const EtykietaWydruku &e);
 // Lays the title band out afresh for spread n: every position is reset, then
 // positions 1..LiczbaKart(n) get their place, name (nazwyKart[p]) and number.
 ElementyWydruku UstawWydruk(int n, const std::array<QString, 16> &nazwyKart);
+// The same for any spread. An own spread is laid out from its places: places
+// and pictures scaled by one factor so that the spread fits the band below the
+// title, centred; a card across has its name and number beside it.
+ElementyWydruku UstawWydruk(const TozsamoscUkladu &u, const std::array<QString, 16> &nazwyKart);
 
 // The page total mark: rzeczywisteStrony, the pages the printout really takes;
 // only while that is unknown (0) it is guessed from the number of laid-out

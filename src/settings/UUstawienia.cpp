@@ -6,8 +6,10 @@
 #include "app/komunikaty.h"
 #include "disk/zapisbezpieczny.h"
 #include "files/wyborpliku.h"
+#include "ownspreads/magazynrozkladow.h"
 #include "settings/import.h"
 #include "spread/katalog.h"
+#include "spread/miniatura.h"
 #include "spread/obraz.h"
 #include "store/magazyn.h"
 
@@ -150,6 +152,13 @@ void TFUstawienia::ZbudujOkno()
     BitBtn1 = przycisk(284, QStringLiteral("OK"), Glif::OK, {});
     BitBtn2 = przycisk(367, QStringLiteral("Anuluj"), Glif::Anuluj, {});
     BitBtn1->setDefault(true);
+    // The own spreads' window, in the free corner of the bottom strip.
+    BitBtnWlasne = new QPushButton(QStringLiteral("&Własne rozkłady…"), this);
+    BitBtnWlasne->setGeometry(5, 150 + 7, 110, 38);
+    BitBtnWlasne->setAutoDefault(false);
+    BitBtnWlasne->setAccessibleName(QStringLiteral("Własne rozkłady"));
+    BitBtnWlasne->setToolTip(QStringLiteral("Własne rozkłady: dodaj z pliku, udostępnij, usuń (Ctrl+Shift+N)"));
+    connect(BitBtnWlasne, &QPushButton::clicked, this, [this] { m_glowna.WlasneRozklady(); });
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFUstawienia::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -314,12 +323,63 @@ void TFUstawienia::PokazMaleTlo()
     m_pokazaneTlo = klucz;
 }
 
+qint64 TFUstawienia::WlasnyUklad() const
+{
+    const int i = ComboBox2->currentIndex();
+    return i > 16 ? ComboBox2->itemData(i).toLongLong() : 0;
+}
+
+void TFUstawienia::UstawWlasnyDomyslny(qint64 id)
+{
+    m_wlasnyDoWybrania = id;
+    if (!m_wlasneWczytane || id <= 0)
+        return;
+    const int i = ComboBox2->findData(id);
+    if (i > 16)
+        ComboBox2->setCurrentIndex(i);
+}
+
+void TFUstawienia::OdswiezWlasne()
+{
+    const qint64 wybrany = WlasnyUklad();
+    const int wybranyIndeks = ComboBox2->currentIndex();
+    const QSignalBlocker blokada(ComboBox2);
+    while (ComboBox2->count() > 16)
+        ComboBox2->removeItem(16);
+    m_wlasne.clear();
+    m_wlasneWczytane = true;
+    if (MagazynRozkladow *m = m_glowna.Rozklady()) {
+        const QList<WpisRozkladu> lista = m->Lista();
+        if (!lista.isEmpty())
+            ComboBox2->insertSeparator(16);
+        for (const WpisRozkladu &w : lista) {
+            ComboBox2->addItem(w.definicja.Nazwa, w.id);
+            m_wlasne.insert(w.id, w.definicja);
+        }
+    }
+    const qint64 doWybrania = wybrany > 0 ? wybrany : m_wlasnyDoWybrania;
+    const int i = doWybrania > 0 ? ComboBox2->findData(doWybrania) : -1;
+    if (i > 16)
+        ComboBox2->setCurrentIndex(i);
+    else if (wybranyIndeks > 16 || ComboBox2->currentIndex() >= 16)
+        ComboBox2->setCurrentIndex(qBound(0, m_glowna.NastUklad - 1, 15)); // the own spread chosen is gone
+    m_wlasnyDoWybrania = 0;
+    WczytajMiniature();
+}
+
 void TFUstawienia::WczytajMiniature()
 {
     // A missing or broken miniature keeps the picture shown before.
     const int indeks = ComboBox2->currentIndex();
     if (indeks < 0)
         return;
+    if (indeks > 16) {
+        // An own spread's miniature is drawn from its places.
+        const auto w = m_wlasne.constFind(ComboBox2->itemData(indeks).toLongLong());
+        if (w != m_wlasne.cend())
+            ImgUklad->setPixmap(QPixmap::fromImage(MiniaturaUkladu(*w)));
+        return;
+    }
     const QImage obraz = ObrazZPliku(m_glowna.Foldery().Miniatura(indeks + 1));
     if (!obraz.isNull())
         ImgUklad->setPixmap(QPixmap::fromImage(obraz));
@@ -328,6 +388,9 @@ void TFUstawienia::WczytajMiniature()
 void TFUstawienia::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // rozklady.db is opened when this window first needs it, never at start-up.
+    if (!m_wlasneWczytane)
+        OdswiezWlasne();
     WczytajMiniature();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "ownspreads/definicja.h"
+
 #include <QDialog>
+#include <QHash>
 
 class QButtonGroup;
 class QComboBox;
@@ -35,6 +38,15 @@ public:
     void UstawKluczTla(int id);
     void UstawIndeksUlozenia(int indeks);
     void UstawIndeksMinimalizacji(int indeks);
+
+    // --- own spreads: after the sixteen, under a separator ---
+    // The id of the own spread selected in the spread list; 0 for a shipped one or none.
+    qint64 WlasnyUklad() const;
+    // Selects own spread id once the list holds it (0: nothing to select).
+    void UstawWlasnyDomyslny(qint64 id);
+    // Re-reads the own spreads from rozklady.db into the spread list.
+    void OdswiezWlasne();
+    QPushButton *BitBtnWlasne = nullptr; // "Własne rozkłady…"
 
     // The imports behind "Karty" and "Stoliki".
     void ImportujTalie();
@@ -78,4 +90,7 @@ private:
     int m_kluczTla = 0;
     int m_pokazanaKoszulka = -2; // key of the back now shown; -1 none, -2 not yet drawn
     int m_pokazaneTlo = -2;
+    qint64 m_wlasnyDoWybrania = 0; // an own default waiting for the list to be filled
+    bool m_wlasneWczytane = false;
+    QHash<qint64, DefinicjaRozkladu> m_wlasne; // the own spreads listed, for their miniatures
 };

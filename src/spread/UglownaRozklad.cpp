@@ -33,13 +33,30 @@ void TForm1::PokazKarte(int p)
         return;
     KolumnaObrazka = KolumnaObrazkaStolu(SzerokoscEkranu());
     // A card number the deck lacks, or bytes that are no picture, show nothing.
-    Obrazki[p]->UstawObraz(
-        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona));
+    QImage obraz =
+        ObrazKarty(m_magazyn->ObrazekKarty(Pozycje[p].NrKarty, AktualnaTalia, KolumnaObrazka), Pozycje[p].Odwrocona);
+    // A card across lies turned a quarter (reversed: three quarters).
+    if (PozycjaWPoprzek(Uklad(), p) && !obraz.isNull())
+        obraz = obraz.transformed(QTransform().rotate(90));
+    Obrazki[p]->UstawObraz(obraz);
     Obrazki[p]->setEnabled(true);
     Obrazki[p]->raise();
     Etykiety[p]->raise();
+    PodniesPoprzeczne();
     Panel1->raise();
     Panel2->raise();
+}
+
+void TForm1::PodniesPoprzeczne()
+{
+    const TozsamoscUkladu u = Uklad();
+    if (!u.jestWlasny())
+        return;
+    for (int q = 1; q <= LiczbaKart(u); ++q)
+        if (PozycjaWPoprzek(u, q) && Obrazki[q]->isEnabled()) {
+            Obrazki[q]->raise();
+            Etykiety[q]->raise();
+        }
 }
 
 bool TForm1::PokazKarty()
@@ -47,7 +64,7 @@ bool TForm1::PokazKarty()
     const int numer = ++m_numerPokazu;
     for (int p = 1; p <= LiczbaPozycjiStolu; ++p)
         Obrazki[p]->setEnabled(false);
-    const int n = LiczbaKart(AktualnyUklad);
+    const int n = LiczbaKart(Uklad());
     for (int p = 1; p <= n; ++p)
         Obrazki[p]->setEnabled(true);
     for (int p = 1; p <= n; ++p) {
@@ -74,20 +91,22 @@ void TForm1::OdswiezNazwyKart()
     // The names come from the deck selected in the settings window, which also
     // stays the deck of later single-card lookups.
     const int talia = m_okna.Ustawienia ? m_okna.Ustawienia->KluczTalii() : Talia;
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         NazwyKart[p] = NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty, talia), Pozycje[p].Odwrocona);
 }
 
 void TForm1::UstawPodpowiedzi()
 {
-    for (int p = 1; p <= LiczbaKart(AktualnyUklad); ++p)
+    for (int p = 1; p <= LiczbaKart(Uklad()); ++p)
         PodpiszKarte(p);
 }
 
 void TForm1::PodpiszKarte(int p)
 {
-    Obrazki[p]->setToolTip(NazwyKart[p]);
-    Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwyKart[p]));
+    const bool wPoprzek = PozycjaWPoprzek(Uklad(), p);
+    Obrazki[p]->setToolTip(wPoprzek ? NazwyKart[p] + QStringLiteral(" (w poprzek)") : NazwyKart[p]);
+    Obrazki[p]->setAccessibleName(NazwaDostepnaKarty(p, NazwyKart[p])
+                                  + (wPoprzek ? QStringLiteral(", w poprzek") : QString()));
 }
 
 void TForm1::Image2Click(int p)
@@ -122,22 +141,26 @@ void TForm1::NowyRozklad()
     // 2. deck and spread from the settings; a spread number outside the
     // catalogue falls back to the first spread
     AktualnaTalia = Talia;
-    AktualnyUklad = (NastUklad >= 1 && NastUklad <= 16) ? NastUklad : 1;
+    // An own default that still exists overrides NastUklad.
+    const TozsamoscUkladu domyslny = DomyslnyUklad();
+    Rozklad = domyslny.jestWlasny() ? domyslny : TozsamoscUkladu();
+    AktualnyUklad = domyslny.jestWlasny() ? 0 : ((NastUklad >= 1 && NastUklad <= 16) ? NastUklad : 1);
     // 3.
     UstawPrzyciski(false);
     try {
         // 4. header captions
         if (m_okna.Ustawienia) {
             lbltalia->setText(m_okna.Ustawienia->TekstTalii());
-            LabelNazwaRozkl->setText(m_okna.Ustawienia->NazwaUkladu(AktualnyUklad));
+            LabelNazwaRozkl->setText(Rozklad.jestWlasny() ? NazwaUkladu(Rozklad)
+                                                          : m_okna.Ustawienia->NazwaUkladu(AktualnyUklad));
         } else {
-            LabelNazwaRozkl->setText(NazwaUkladu(AktualnyUklad));
+            LabelNazwaRozkl->setText(NazwaUkladu(Uklad()));
         }
         // 5. the table is cleared, frames of an earlier arrangement too
         ++m_numerPokazu; // stops a showing still in progress
         UkryjRamki();
         WyczyscStol(Obrazki, Etykiety);
-        UstawPozycje(AktualnyUklad);
+        UstawPozycje(Uklad());
         UstawEtykiety();
         if (UlozenieLosowo) {
             LosujKarty();
@@ -194,7 +217,7 @@ void TForm1::Wymiekart1Click(int p)
 
 void TForm1::Interpretacja()
 {
-    const int n = AktualnyUklad;
+    const TozsamoscUkladu n = Uklad();
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->clear();
     ZrodlaInterpretacji z;

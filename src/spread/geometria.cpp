@@ -19,6 +19,13 @@ bool SzerokiEkran(int szerokoscEkranu)
 void UstawPozycjeObliczenia(int n, int aktualnyUklad, QSize stol, int szerokoscEkranu,
                             std::array<QPoint, 16> &lewyGorny)
 {
+    UstawPozycjeObliczenia(TozsamoscUkladu::Wbudowany(n), TozsamoscUkladu::Wbudowany(aktualnyUklad), stol,
+                           szerokoscEkranu, lewyGorny);
+}
+
+void UstawPozycjeObliczenia(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualnyUklad, QSize stol,
+                            int szerokoscEkranu, std::array<QPoint, 16> &lewyGorny)
+{
     const int A = ZaokraglijR((stol.height() - 640) / 4.0);
     const int B = ZaokraglijR((stol.width() - 900) / 6.0);
 
@@ -54,6 +61,11 @@ QSize RozmiarRamki(int szerokoscEkranu)
     return SzerokiEkran(szerokoscEkranu) ? QSize(114, 173) : QSize(80, 122);
 }
 
+QPoint PrzesuniecieEtykietyPoprzecznej(QSize kartaPoprzeczna, int wysokoscEtykiety)
+{
+    return QPoint(kartaPoprzeczna.width() + 4, (kartaPoprzeczna.height() - wysokoscEtykiety) / 2);
+}
+
 QSize WSkali(QSize rozmiar, double skala)
 {
     if (skala >= 1.0)
@@ -79,16 +91,29 @@ bool zachodza(const QRect &a, const QRect &b)
         && b.y() < a.y() + a.height();
 }
 
-// Every card and its number inside the table, no card on another.
-bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny, const QSize &karta,
-                   const QPoint &przesuniecie, const std::array<QSize, 16> &etykiety)
+QSize kartaNa(const TozsamoscUkladu &n, int p, QSize karta)
+{
+    return PozycjaWPoprzek(n, p) ? Poprzecznie(karta) : karta;
+}
+
+QPoint etykietaNa(const TozsamoscUkladu &n, int p, QSize karta, QPoint przesuniecie, int wysokoscEtykiety)
+{
+    return PozycjaWPoprzek(n, p) ? PrzesuniecieEtykietyPoprzecznej(Poprzecznie(karta), wysokoscEtykiety) : przesuniecie;
+}
+
+// Every card and its number inside the table, no card on another but a card
+// across on the one it crosses.
+bool wszystkoWidac(const TozsamoscUkladu &n, int liczba, const QRect &stol, const std::array<QPoint, 16> &lewyGorny,
+                   const QSize &karta, const QPoint &przesuniecie, const std::array<QSize, 16> &etykiety)
 {
     for (int p = 1; p <= liczba; ++p) {
-        const QRect k(lewyGorny[p], karta);
-        if (!wSrodku(stol, k) || !wSrodku(stol, QRect(lewyGorny[p] + przesuniecie, etykiety[p])))
+        const QRect k(lewyGorny[p], kartaNa(n, p, karta));
+        const QPoint d = etykietaNa(n, p, karta, przesuniecie, WysokoscEtykietyStolu);
+        if (!wSrodku(stol, k) || !wSrodku(stol, QRect(lewyGorny[p] + d, etykiety[p])))
             return false;
         for (int q = p + 1; q <= liczba; ++q)
-            if (zachodza(k, QRect(lewyGorny[q], karta)))
+            if (zachodza(k, QRect(lewyGorny[q], kartaNa(n, q, karta))) && PozycjaKrzyzowana(n, p) != q
+                && PozycjaKrzyzowana(n, q) != p)
                 return false;
     }
     return true;
@@ -99,18 +124,26 @@ bool wszystkoWidac(int liczba, const QRect &stol, const std::array<QPoint, 16> &
 UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscEkranu,
                             const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny)
 {
+    return UlozNaStole(TozsamoscUkladu::Wbudowany(n), TozsamoscUkladu::Wbudowany(aktualnyUklad), stol, szerokoscEkranu,
+                       etykiety, lewyGorny);
+}
+
+UlozenieNaStole UlozNaStole(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualnyUklad, QRect stol,
+                            int szerokoscEkranu, const std::array<QSize, 16> &etykiety,
+                            std::array<QPoint, 16> &lewyGorny)
+{
     UlozenieNaStole u;
     u.karta = RozmiarRamki(szerokoscEkranu);
     u.przesuniecieEtykiety = PrzesuniecieEtykiety(szerokoscEkranu);
     UstawPozycjeObliczenia(n, aktualnyUklad, stol.size(), szerokoscEkranu, lewyGorny);
 
     const int liczba = LiczbaKart(n);
-    if (n != aktualnyUklad || liczba < 1 || stol.width() <= 0 || stol.height() <= 0)
+    if (!(n == aktualnyUklad) || liczba < 1 || stol.width() <= 0 || stol.height() <= 0)
         return u;
     std::array<QSize, 16> naPelno;
     for (int p = 1; p <= liczba; ++p)
         naPelno[p] = etykiety[p].expandedTo(QSize(0, 0));
-    if (wszystkoWidac(liczba, stol, lewyGorny, u.karta, u.przesuniecieEtykiety, naPelno))
+    if (wszystkoWidac(n, liczba, stol, lewyGorny, u.karta, u.przesuniecieEtykiety, naPelno))
         return u;
 
     // The spread's own arrangement, before the table's shifts and the clamp:
@@ -123,10 +156,12 @@ UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscE
     for (int p = 1; p <= liczba; ++p) {
         const StalaPozycji s = StalaUkladu(n, p);
         wzor[p] = QPointF(k * s.L, k * s.T);
+        const QSize karta = kartaNa(n, p, u.karta);
+        const QPointF dp(etykietaNa(n, p, u.karta, u.przesuniecieEtykiety, WysokoscEtykietyStolu));
         x0 = std::min(x0, wzor[p].x());
         y0 = std::min(y0, wzor[p].y());
-        x1 = std::max({x1, wzor[p].x() + u.karta.width(), wzor[p].x() + d.x() + naPelno[p].width()});
-        y1 = std::max({y1, wzor[p].y() + u.karta.height(), wzor[p].y() + d.y() + naPelno[p].height()});
+        x1 = std::max({x1, wzor[p].x() + karta.width(), wzor[p].x() + dp.x() + naPelno[p].width()});
+        y1 = std::max({y1, wzor[p].y() + karta.height(), wzor[p].y() + dp.y() + naPelno[p].height()});
     }
     const double szer = x1 - x0, wys = y1 - y0;
 

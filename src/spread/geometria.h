@@ -4,6 +4,8 @@
 #include <QSize>
 #include <array>
 
+struct TozsamoscUkladu;
+
 // Nearest integer, exact halves to the even neighbour (R(2.5) = 2, R(-0.5) = 0).
 int ZaokraglijR(double x);
 
@@ -16,12 +18,24 @@ bool SzerokiEkran(int szerokoscEkranu);
 // Clamping and scaling run over LiczbaKart(aktualnyUklad) positions.
 void UstawPozycjeObliczenia(int n, int aktualnyUklad, QSize stol, int szerokoscEkranu,
                             std::array<QPoint, 16> &lewyGorny);
+// The same for any spread; a card across has its corner where its turned box lies.
+void UstawPozycjeObliczenia(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualny, QSize stol, int szerokoscEkranu,
+                            std::array<QPoint, 16> &lewyGorny);
 
 // Offset of a number label from the top-left corner of its card.
 QPoint PrzesuniecieEtykiety(int szerokoscEkranu);
 
 // Size of a position frame (the size of a card picture on this screen).
 QSize RozmiarRamki(int szerokoscEkranu);
+
+// A card across lies turned: its frame is the upright one's, transposed.
+inline QSize Poprzecznie(QSize karta)
+{
+    return karta.transposed();
+}
+
+// Offset of a card across's number label from its corner: beside it, on the right.
+QPoint PrzesuniecieEtykietyPoprzecznej(QSize kartaPoprzeczna, int wysokoscEtykiety);
 
 // Height of a number label (and its font's pixel size) at full size.
 constexpr int WysokoscEtykietyStolu = 19;
@@ -48,4 +62,8 @@ struct UlozenieNaStole
 // fit inside the table with a small margin, kept as near as it can be to where
 // the computed layout lies.
 UlozenieNaStole UlozNaStole(int n, int aktualnyUklad, QRect stol, int szerokoscEkranu,
+                            const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny);
+// The same for any spread. A card across lies over the one it crosses: that
+// overlap is no reason to shrink.
+UlozenieNaStole UlozNaStole(const TozsamoscUkladu &n, const TozsamoscUkladu &aktualny, QRect stol, int szerokoscEkranu,
                             const std::array<QSize, 16> &etykiety, std::array<QPoint, 16> &lewyGorny);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ownspreads/definicja.h"
 #include "spread/pozycje.h"
 
 #include <QString>
@@ -23,3 +24,8 @@ struct ZrodlaInterpretacji
 // shown while it grows.
 QString Interpretacja(int n, const std::array<QString, LiczbaPozycjiStolu + 1> &nazwyKart, const ZrodlaInterpretacji &z,
                       const std::function<void(const QString &kawalek)> &dopisz = {});
+// The same for any spread. An own spread's headings come from its definition
+// (never from the card store), in the shipped spreads' line forms; position 1
+// gets the significator line only when the spread marks it.
+QString Interpretacja(const TozsamoscUkladu &u, const std::array<QString, LiczbaPozycjiStolu + 1> &nazwyKart,
+                      const ZrodlaInterpretacji &z, const std::function<void(const QString &kawalek)> &dopisz = {});

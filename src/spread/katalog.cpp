@@ -125,3 +125,103 @@ StalaPozycji StalaUkladu(int n, int p)
         return {0, 0};
     return Uklady[n - 1].stale[p - 1];
 }
+
+namespace {
+
+// The definition behind an own or carried identity; null for a shipped one.
+const DefinicjaRozkladu *definicja(const TozsamoscUkladu &u)
+{
+    return u.jestWlasny() ? u.definicja.get() : nullptr;
+}
+
+// Spreads 15 (one card) and 16 (fate) have no significator.
+constexpr int OstatniZSygnifikatorem = 14;
+
+} // namespace
+
+int LiczbaKart(const TozsamoscUkladu &u)
+{
+    if (u.jestWbudowany())
+        return LiczbaKart(u.numer);
+    const DefinicjaRozkladu *d = definicja(u);
+    return d ? qMin<int>(d->Pozycje.size(), MaksPozycjiRozkladu) : -1;
+}
+
+QString OpisUkladu(const TozsamoscUkladu &u)
+{
+    if (u.jestWbudowany())
+        return OpisUkladu(u.numer);
+    const DefinicjaRozkladu *d = definicja(u);
+    return d ? d->Opis : QString();
+}
+
+QString NazwaUkladu(const TozsamoscUkladu &u)
+{
+    if (u.jestWbudowany())
+        return NazwaUkladu(u.numer);
+    const DefinicjaRozkladu *d = definicja(u);
+    return d ? d->Nazwa : QString();
+}
+
+StalaPozycji StalaUkladu(const TozsamoscUkladu &u, int p)
+{
+    if (u.jestWbudowany())
+        return StalaUkladu(u.numer, p);
+    const DefinicjaRozkladu *d = definicja(u);
+    if (!d || p < 1 || p > LiczbaKart(u))
+        return {0, 0};
+    return {d->Pozycje[p - 1].T, d->Pozycje[p - 1].L};
+}
+
+bool PozycjaWPoprzek(const TozsamoscUkladu &u, int p)
+{
+    const DefinicjaRozkladu *d = definicja(u);
+    return d && p >= 1 && p <= LiczbaKart(u) && d->Pozycje[p - 1].WPoprzek;
+}
+
+int PozycjaKrzyzowana(const TozsamoscUkladu &u, int p)
+{
+    const DefinicjaRozkladu *d = definicja(u);
+    return d ? KrzyzowanaPozycja(*d, p) : 0;
+}
+
+bool MaSygnifikator(const TozsamoscUkladu &u)
+{
+    if (u.jestWbudowany())
+        return u.numer >= 1 && u.numer <= OstatniZSygnifikatorem;
+    const DefinicjaRozkladu *d = definicja(u);
+    return d && d->Sygnifikator;
+}
+
+std::optional<QString> NaglowekWlasny(const TozsamoscUkladu &u, int p)
+{
+    const DefinicjaRozkladu *d = definicja(u);
+    if (!d)
+        return std::nullopt;
+    if (p < 1 || p > LiczbaKart(u))
+        return QString();
+    return d->Pozycje[p - 1].Naglowek;
+}
+
+DefinicjaRozkladu DefinicjaUkladu(const TozsamoscUkladu &u,
+                                  const std::function<std::optional<QString>(int n, int k)> &naglowek)
+{
+    if (const DefinicjaRozkladu *d = definicja(u))
+        return *d;
+    DefinicjaRozkladu w;
+    if (!u.jestWbudowany() || LiczbaKart(u.numer) < 1)
+        return w;
+    w.Nazwa = NazwaUkladu(u.numer);
+    w.Opis = OpisUkladu(u.numer);
+    w.Sygnifikator = MaSygnifikator(u);
+    for (int p = 1; p <= LiczbaKart(u.numer); ++p) {
+        const StalaPozycji s = StalaUkladu(u.numer, p);
+        PozycjaWlasna poz;
+        poz.T = s.T;
+        poz.L = s.L;
+        if (naglowek)
+            poz.Naglowek = naglowek(u.numer, p).value_or(QString());
+        w.Pozycje.append(poz);
+    }
+    return w;
+}

@@ -61,7 +61,7 @@ if [ -f "$wpis" ]; then
     fi
     grep -qx "Exec=\"$pref/bin/lomi\" %f" "$wpis" || zle "zły wiersz Exec: $(grep ^Exec= "$wpis")"
     ! grep -q "^Path=" "$wpis" || zle "zbędny wiersz Path: $(grep ^Path= "$wpis")"
-    grep -qx "MimeType=application/x-lomi-rozklad;" "$wpis" || zle "brak MimeType"
+    grep -qx "MimeType=application/x-lomi-rozklad;application/x-lomi-rozklad-wlasny;" "$wpis" || zle "brak MimeType"
     grep -qx "Icon=lomi" "$wpis" || zle "brak Icon=lomi"
 else
     zle "brak $wpis"
@@ -74,11 +74,16 @@ if command -v update-mime-database >/dev/null; then
     jest "$pref/share/mime/application/x-lomi-rozklad.xml"
     grep -q ':application/x-lomi-rozklad:\*\.rzk' "$pref/share/mime/globs2" 2>/dev/null ||
         zle "*.rzk nie trafił do bazy typów plików"
+    grep -q ':application/x-lomi-rozklad-wlasny:\*\.rzw' "$pref/share/mime/globs2" 2>/dev/null ||
+        zle "*.rzw nie trafił do bazy typów plików"
 fi
 if command -v update-desktop-database >/dev/null; then
     grep -q '^application/x-lomi-rozklad=lomi.desktop;' "$pref/share/applications/mimeinfo.cache" 2>/dev/null ||
         zle "wpis menu nie jest zarejestrowany dla application/x-lomi-rozklad"
+    grep -q '^application/x-lomi-rozklad-wlasny=lomi.desktop;' "$pref/share/applications/mimeinfo.cache" \
+        2>/dev/null || zle "wpis menu nie jest zarejestrowany dla application/x-lomi-rozklad-wlasny"
 fi
+jest "$pref/share/lomi/rozklady/krzyz_celtycki.json"
 
 # A spread file with a blank in its name, in a folder other than the
 # program's: cards 1..15, odd positions reversed, deck 1, the one-card spread.

@@ -80,7 +80,7 @@ private slots:
         t.wybor.odpowiedzi << plik;
         t.wybor.proponowanaNazwa.clear();
         f->SpeedButton1->click();
-        QCOMPARE(t.wybor.filtr, FiltrUkladow);
+        QCOMPARE(t.wybor.filtr, FiltrOtwieraniaUkladow);                 // the spread file first, then own readings
         QCOMPARE(t.wybor.proponowanaNazwa, QStringLiteral("uklad.rzk")); // the open dialog proposes it too
         QCOMPARE(f->AktualnaTalia, 1);
         QCOMPARE(f->AktualnyUklad, 2);
