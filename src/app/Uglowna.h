@@ -176,6 +176,11 @@ public:
     // A reading file (.rzw) whose bytes were read: true when it was shown.
     bool OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty);
     void ZapiszOdczytWlasny();
+    // The designer behind "Nowy", "Na wzór…" and "Edytuj" of "Własne rozkłady",
+    // started on poczatek; id 0 makes a new spread. On OK the definition is
+    // kept and a spread lying on the table takes the change. Returns the id
+    // kept, 0 when nothing was kept.
+    qint64 ProjektujRozklad(qint64 id, const DefinicjaRozkladu &poczatek, QWidget *rodzic = nullptr);
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -232,6 +237,8 @@ private:
     std::unique_ptr<MagazynRozkladow> m_rozklady;
     bool m_rozkladyNiedostepne = false;
     void PodniesPoprzeczne(); // cards across above the ones they cross
+    // The same cards at the places of a changed definition, all at once.
+    void PolozPoZmianie(qint64 id, const DefinicjaRozkladu &d, const TablicaPozycji &pozycje);
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

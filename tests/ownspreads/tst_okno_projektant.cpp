@@ -1,4 +1,10 @@
+#include "oknoglowne.h"
+
+#include "app/UElementyStolu.h"
+#include "app/Uglowna.h"
 #include "ownspreads/UProjektant.h"
+#include "ownspreads/UWlasneRozklady.h"
+#include "ownspreads/magazynrozkladow.h"
 #include "spread/katalog.h"
 
 #include <QAccessible>
@@ -8,23 +14,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
-// The designer opened on a new spread, shown and active as a user sees it.
-struct Projektant
+// A user's hand on a designer window.
+struct Reka
 {
-    TFProjektant okno;
-    explicit Projektant(const DefinicjaRozkladu &d = ProjektRozkladu::NowaDefinicja())
-    {
-        QImage tlo(90, 64, QImage::Format_RGB32);
-        tlo.fill(QColor(30, 90, 40));
-        okno.UstawTlo(tlo);
-        okno.Zacznij(d, NazwyUkladow());
-        okno.show();
-        okno.activateWindow();
-    }
+    TFProjektant &okno;
     const PozycjaWlasna &poz(int k) const { return okno.Projekt().Pozycja(k); }
     QPoint miejsce(int k) const { return QPoint(poz(k).L, poz(k).T); }
     // The pixel at a point of the table (units).
@@ -32,6 +32,11 @@ struct Projektant
     {
         const WidokStolu w = okno.Podglad->Widok();
         return (w.poczatek + u * w.skala).toPoint();
+    }
+    QPointF srodek(int k) const
+    {
+        const ProstokatWzorcowy r = ProstokatKarty(poz(k));
+        return QPointF(r.x + r.w / 2.0, r.y + r.h / 2.0);
     }
     void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int ile = 1)
     {
@@ -50,7 +55,59 @@ struct Projektant
             QTest::mouseMove(p, piksel(z + (na - z) * i / 8.0));
         QTest::mouseRelease(p, Qt::LeftButton, {}, piksel(na));
     }
+    // Non-ASCII text, a character at a time, as a keyboard sends it.
+    void pisz(const QString &tekst)
+    {
+        for (const QChar c : tekst)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 };
+
+// The designer opened alone on a new spread, shown and active as a user sees it.
+struct Projektant : Reka
+{
+    TFProjektant wlasne;
+    explicit Projektant(const DefinicjaRozkladu &d = ProjektRozkladu::NowaDefinicja()) : Reka{wlasne}
+    {
+        QImage tlo(90, 64, QImage::Format_RGB32);
+        tlo.fill(QColor(30, 90, 40));
+        okno.UstawTlo(tlo);
+        okno.Zacznij(d, NazwyUkladow());
+        okno.show();
+        okno.activateWindow();
+    }
+};
+
+// Runs krok on the designer once it is open (it is modal: from the event loop).
+void GdyProjektant(std::function<void(Reka &)> krok, int proby = 500)
+{
+    QTimer::singleShot(10, [krok, proby] {
+        auto *okno = qobject_cast<TFProjektant *>(QApplication::activeModalWidget());
+        if (!okno || !okno->isVisible()) {
+            if (proby > 0)
+                GdyProjektant(krok, proby - 1);
+            return;
+        }
+        QTest::qWaitForWindowActive(okno);
+        Reka r{*okno};
+        krok(r);
+    });
+}
+
+// The keyboard design: two positions, the second across the first.
+void ProjektujKlawiatura(Reka &t, const QString &nazwa)
+{
+    QTest::keyClicks(t.okno.EditNazwa, nazwa);
+    t.klawisz(Qt::Key_D, Qt::AltModifier);
+    t.klawisz(Qt::Key_T, Qt::AltModifier);
+    const PozycjaWlasna jeden = t.poz(1);
+    while (t.poz(2).L < jeden.L)
+        t.klawisz(Qt::Key_Right, Qt::ShiftModifier);
+    while (t.poz(2).T < jeden.T)
+        t.klawisz(Qt::Key_Down, Qt::ShiftModifier);
+    t.klawisz(Qt::Key_Space);
+    t.klawisz(Qt::Key_Return);
+}
 
 } // namespace
 
@@ -64,6 +121,7 @@ private slots:
     void nazwaSprawdzanaNaBiezaco();
     void listaNumerujeWedlugKolejnosci();
     void kazdaKontrolkaOsiagalnaTabulatorem();
+    void rozkladyRozdaneIZmienioneNaStole();
 };
 
 void TstOknoProjektant::projektTylkoKlawiatura()
@@ -151,10 +209,7 @@ void TstOknoProjektant::projektMysza()
     QCOMPARE(t.okno.Projekt().Liczba(), 3);
 
     // Position 3 dragged by its middle onto position 1 is refused as an overlap...
-    auto srodek = [&](int k) {
-        const ProstokatWzorcowy r = ProstokatKarty(t.poz(k));
-        return QPointF(r.x + r.w / 2.0, r.y + r.h / 2.0);
-    };
+    auto srodek = [&](int k) { return t.srodek(k); };
     t.ciagnij(srodek(3), srodek(1));
     QCOMPARE(t.okno.Projekt().Wybrana(), 3);
     QVERIFY(qAbs(t.poz(3).L - t.poz(1).L) <= 3 && qAbs(t.poz(3).T - t.poz(1).T) <= 3);
@@ -265,6 +320,118 @@ void TstOknoProjektant::kazdaKontrolkaOsiagalnaTabulatorem()
                                      t.okno.BtnOK,        t.okno.BtnAnuluj};
     for (QWidget *k : kontrolki)
         QVERIFY2(odwiedzone.contains(k), qPrintable(k->metaObject()->className() + k->property("text").toString()));
+}
+
+void TstOknoProjektant::rozkladyRozdaneIZmienioneNaStole()
+{
+    TestSupport::ProgramTestowy p;
+    QVERIFY(p.Uruchom());
+    TForm1 *f = p.f();
+    QStringList pytania;
+    bool odpowiedz = false;
+    UstawOdpowiadajacego([&](const QString &t) {
+        pytania << t;
+        return odpowiedz;
+    });
+    TFWlasneRozklady lista(*f, f);
+    lista.show();
+
+    // "Nowy" designed by keyboard alone, another by mouse, and a copy of
+    // "Podkowa" with "Na wzór…".
+    GdyProjektant([](Reka &t) { ProjektujKlawiatura(t, QStringLiteral("Klawiatura")); });
+    QTest::mouseClick(lista.Nowy, Qt::LeftButton);
+    GdyProjektant([](Reka &t) {
+        QTest::keyClicks(t.okno.EditNazwa, QStringLiteral("Mysz"));
+        QTest::mouseClick(t.okno.BtnDodaj, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnDodaj, Qt::LeftButton);
+        t.ciagnij(t.srodek(2), t.srodek(1));
+        QTest::mouseClick(t.okno.BtnPoprzek, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(lista.Nowy, Qt::LeftButton);
+    QString nazwaKopii;
+    GdyProjektant([&](Reka &t) {
+        nazwaKopii = t.okno.EditNazwa->text();
+        QTest::mouseClick(t.okno.BtnOK, Qt::LeftButton);
+    });
+    lista.NaWzor(1);
+    QCOMPARE(nazwaKopii, QStringLiteral("Podkowa (2)"));
+    QCOMPARE(lista.Lista->count(), 3);
+
+    QHash<QString, qint64> id;
+    for (const WpisRozkladu &w : f->Rozklady()->Lista())
+        id.insert(w.definicja.Nazwa, w.id);
+    const DefinicjaRozkladu kopia = *f->Rozklady()->Definicja(id.value(QStringLiteral("Podkowa (2)")));
+    QCOMPARE(kopia.Pozycje.size(), 8);
+    QCOMPARE(kopia.Pozycje[1].T, 56);
+    QCOMPARE(kopia.Pozycje[1].L, 8);
+    QVERIFY(kopia.Sygnifikator);
+
+    // Both designs deal, the card across turned.
+    for (const QString &nazwa : {QStringLiteral("Mysz"), QStringLiteral("Klawiatura")}) {
+        f->Dodatki.WlasnyDomyslny = QString::number(id.value(nazwa));
+        TestSupport::Rozdaj(f, 1);
+        QCOMPARE(f->Rozklad.id, id.value(nazwa));
+        QCOMPARE(TestSupport::Pokazane(f), nazwa == QStringLiteral("Mysz") ? 3 : 2);
+        QVERIFY(f->Obrazki[2]->width() > f->Obrazki[2]->height());
+    }
+
+    // "Klawiatura" lies on the table with its interpretation: a new heading,
+    // position 1 moved, a position added and moved to the front.
+    f->Interpretacja();
+    const TablicaPozycji przed = f->Pozycje;
+    const QPoint miejsce1 = f->Obrazki[1]->pos();
+    lista.Wybierz(id.value(QStringLiteral("Klawiatura")));
+    GdyProjektant([](Reka &t) {
+        t.okno.ListaPozycji->setCurrentRow(1);
+        t.okno.EditNaglowek->setFocus();
+        t.pisz(QStringLiteral("Przeszkoda na drodze"));
+        t.okno.ListaPozycji->setCurrentRow(0);
+        t.okno.Podglad->setFocus();
+        t.klawisz(Qt::Key_Up, Qt::NoModifier, 4);
+        QTest::mouseClick(t.okno.BtnDodaj, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnWGore, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnWGore, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(lista.Edycja, Qt::LeftButton);
+    QVERIFY(pytania.isEmpty());
+    QCOMPARE(LiczbaKart(f->Uklad()), 3);
+    QCOMPARE(TestSupport::Pokazane(f), 3);
+    // The same cards, by where each position came from; the added one a new card.
+    QCOMPARE(f->Pozycje[2].NrKarty, przed[1].NrKarty);
+    QCOMPARE(f->Pozycje[2].Odwrocona, przed[1].Odwrocona);
+    QCOMPARE(f->Pozycje[3].NrKarty, przed[2].NrKarty);
+    QVERIFY(f->Pozycje[1].NrKarty >= 1 && f->Pozycje[1].NrKarty != przed[1].NrKarty
+            && f->Pozycje[1].NrKarty != przed[2].NrKarty);
+    QVERIFY(f->Obrazki[2]->pos().y() < miejsce1.y());
+    QVERIFY(f->Memo1->toPlainText().contains(QStringLiteral("[3] Przeszkoda na drodze")));
+    QCOMPARE(f->LabelNazwaRozkl->text(), QStringLiteral("Klawiatura"));
+
+    // Removing a position that holds a card asks first; "Nie" goes back to
+    // the design and keeps nothing, "Tak" keeps it and clears the table.
+    bool otwartyPoOdmowie = false;
+    GdyProjektant([&](Reka &t) {
+        t.okno.ListaPozycji->setCurrentRow(0);
+        QTest::mouseClick(t.okno.BtnUsun, Qt::LeftButton);
+        QTest::mouseClick(t.okno.BtnOK, Qt::LeftButton);
+        // Shown again after "Nie": answer "Tak" this time.
+        GdyProjektant([&](Reka &t2) {
+            otwartyPoOdmowie = t2.okno.Projekt().Liczba() == 2;
+            QCOMPARE(f->Rozklady()->Definicja(id.value(QStringLiteral("Klawiatura")))->Pozycje.size(), 3);
+            QCOMPARE(TestSupport::Pokazane(f), 3);
+            odpowiedz = true;
+            QTest::mouseClick(t2.okno.BtnOK, Qt::LeftButton);
+        });
+    });
+    QTest::mouseClick(lista.Edycja, Qt::LeftButton);
+    QVERIFY(otwartyPoOdmowie);
+    QCOMPARE(pytania.size(), 2);
+    QVERIFY(pytania.first().contains(QStringLiteral("usunięte pozycje 1")));
+    QCOMPARE(f->Rozklady()->Definicja(id.value(QStringLiteral("Klawiatura")))->Pozycje.size(), 2);
+    QCOMPARE(TestSupport::Pokazane(f), 0);
+    QVERIFY(!f->Rozklad.jestWlasny() && f->AktualnyUklad == 0);
+    UstawOdpowiadajacego({});
 }
 
 QTEST_MAIN(TstOknoProjektant)
