@@ -95,7 +95,7 @@ void TPodgladStolu::paintEvent(QPaintEvent *e)
     p.setFont(f);
     for (int k : m_projekt.KolejnoscRysowania()) {
         const QRectF r = w.NaPiksele(ProstokatKarty(m_projekt.Pozycja(k)));
-        if (!e->rect().intersects(r.toAlignedRect().adjusted(-3, -3, 3, 3)))
+        if (!e->rect().intersects(r.toAlignedRect().adjusted(-3, -3, 3 + int(r.width()), 3)))
             continue;
         const bool bledna = m_czerwone.contains(k);
         const bool wybrana = k == m_projekt.Wybrana();
@@ -105,7 +105,13 @@ void TPodgladStolu::paintEvent(QPaintEvent *e)
         p.setPen(QPen(bledna ? KolorBledu : (wybrana ? KolorWybranej : KolorRamki), wybrana ? 3 : 1.5));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
         p.setPen(bledna ? QColor(255, 220, 220) : (wybrana ? KolorWybranej : KolorRamki));
-        p.drawText(r, Qt::AlignCenter, QString::number(k));
+        // A card across lies on the middle of the one it crosses: its number
+        // stands beside it, as on the table, so that both numbers show.
+        if (m_projekt.Pozycja(k).WPoprzek)
+            p.drawText(QRectF(r.right() + 3, r.top(), r.width(), r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(k));
+        else
+            p.drawText(r, Qt::AlignCenter, QString::number(k));
     }
     if (hasFocus()) {
         // Focus on the picture itself, besides the chosen frame.
@@ -118,8 +124,10 @@ void TPodgladStolu::paintEvent(QPaintEvent *e)
 
 void TPodgladStolu::odswiezObszar(const QRect &przed, int k)
 {
-    // The frame's old and new place, with room for the thick pen.
-    update(przed.united(Ramka(k)).adjusted(-4, -4, 4, 4));
+    // The frame's old and new place, with room for the thick pen and for the
+    // number beside a card across.
+    const QRect teraz = Ramka(k);
+    update(przed.united(teraz).adjusted(-4, -4, 4 + teraz.width(), 4));
 }
 
 void TPodgladStolu::mousePressEvent(QMouseEvent *e)
@@ -266,7 +274,7 @@ void TFProjektant::ZbudujOkno()
     lewa->addWidget(Podglad, 3, 1);
     lewa->addWidget(LabelPowody, 4, 1);
     lewa->setRowStretch(3, 1);
-    glowny->addLayout(lewa, 3);
+    glowny->addLayout(lewa, 5);
 
     // Right: the positions in order, the chosen one's heading, the commands.
     auto *prawa = new QVBoxLayout;
@@ -302,7 +310,7 @@ void TFProjektant::ZbudujOkno()
     BtnAnuluj = dol->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
     BtnOK->setDefault(true);
     prawa->addWidget(dol);
-    glowny->addLayout(prawa, 1);
+    glowny->addLayout(prawa, 2);
     for (QPushButton *b : {BtnDodaj, BtnUsun, BtnWGore, BtnWDol, BtnPoprzek})
         b->setAutoDefault(false);
 
@@ -373,7 +381,7 @@ void TFProjektant::ZbudujOkno()
             accept();
     });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    resize(860, 560);
+    resize(920, 580);
 }
 
 void TFProjektant::Zacznij(const DefinicjaRozkladu &d, const QStringList &zajete)
