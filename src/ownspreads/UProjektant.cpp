@@ -39,6 +39,7 @@ TPodgladStolu::TPodgladStolu(ProjektRozkladu &projekt, QWidget *rodzic) : QWidge
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Stolik"));
+    setAccessibleDescription(OpisKlawiszy());
     setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -462,11 +463,14 @@ void TFProjektant::Odswiez()
     BtnPoprzek->setEnabled(jest);
     BtnDodaj->setEnabled(m_projekt.Liczba() < MaksPozycjiRozkladu);
 
-    // The picture speaks for the chosen position.
-    const QString opis = jest ? m_projekt.OpisDostepny(k) : QStringLiteral("Brak pozycji");
-    if (Podglad->accessibleDescription() != opis) {
-        Podglad->setAccessibleDescription(opis);
-        QAccessibleEvent zdarzenie(Podglad, QAccessible::DescriptionChanged);
+    // The picture speaks for the chosen position: a screen reader announces
+    // the name of the focused control again when it changes, and the keys
+    // are in its description.
+    const QString nazwa =
+        QStringLiteral("Stolik: %1").arg(jest ? m_projekt.OpisDostepny(k) : QStringLiteral("brak pozycji"));
+    if (Podglad->accessibleName() != nazwa) {
+        Podglad->setAccessibleName(nazwa);
+        QAccessibleEvent zdarzenie(Podglad, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&zdarzenie);
     }
 }

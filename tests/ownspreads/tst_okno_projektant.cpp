@@ -173,6 +173,8 @@ void TstOknoProjektant::projektTylkoKlawiatura()
     QVERIFY2(t.okno.BtnOK->isEnabled(), qPrintable(t.okno.LabelPowody->text()));
     QVERIFY(
         t.okno.ListaPozycji->item(1)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("w poprzek")));
+    QCOMPARE(t.okno.Podglad->accessibleName(),
+             QStringLiteral("Stolik: ") + t.okno.ListaPozycji->item(1)->data(Qt::AccessibleTextRole).toString());
 
     // Page Up chooses position 1; far up it leaves the table and is refused.
     t.klawisz(Qt::Key_PageUp);
