@@ -7,8 +7,10 @@
 
 #include "app/Program.h"
 #include "app/komunikaty.h"
+#include "ownspreads/magazynrozkladow.h"
 #include "print/Uwydruki.h"
 #include "print/raport.h"
+#include "settings/UUstawienia.h"
 #include "settings/import.h"
 #include "spread/ekran.h"
 #include "spread/katalog.h"
@@ -19,6 +21,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -489,6 +492,88 @@ void zmierzOdpowiedz(TForm1 &f, int rozdania)
 
 } // namespace
 
+// An own spread costs what a shipped one of the same size costs: spread 10's
+// places as an own spread, placed and shown beside spread 10 itself. Then the
+// settings window with 100 own spreads in its list. The own spreads live in a
+// temporary program folder, never in the measured program's.
+void zmierzWlasne(TForm1 &f, int n)
+{
+    QTemporaryDir tmp;
+    if (!tmp.isValid() || !QDir().mkpath(tmp.filePath(QStringLiteral("Data"))))
+        przerwij(QStringLiteral("no temporary folder"));
+    const QString katalog = f.KatalogProgramu;
+    f.KatalogProgramu = tmp.path();
+    MagazynRozkladow *m = f.Rozklady();
+    if (!m)
+        przerwij(QStringLiteral("rozklady.db cannot be made"));
+    const DefinicjaRozkladu wzor = DefinicjaUkladu(TozsamoscUkladu::Wbudowany(10));
+    qint64 pierwszy = 0;
+    for (int i = 1; i <= 100; ++i) {
+        DefinicjaRozkladu d = wzor;
+        d.Nazwa = QStringLiteral("Własny %1").arg(i);
+        QString blad;
+        const qint64 id = m->Dodaj(d, NazwyUkladow(), &blad);
+        if (id <= 0)
+            przerwij(blad);
+        if (!pierwszy)
+            pierwszy = id;
+    }
+    const TozsamoscUkladu wlasny =
+        TozsamoscUkladu::Wlasny(pierwszy, std::make_shared<const DefinicjaRozkladu>(*m->Definicja(pierwszy)));
+
+    std::mt19937 gen(20240601);
+    LosujKarty(f.Pozycje, gen);
+    f.AktualnaTalia = 1;
+    auto poloz = [&](bool wlasnyUklad) {
+        f.Rozklad = wlasnyUklad ? wlasny : TozsamoscUkladu();
+        f.AktualnyUklad = wlasnyUklad ? 0 : 10;
+        const double t = terazMs();
+        f.UstawPozycje(f.Uklad());
+        f.UstawEtykiety();
+        for (int p = 1; p <= LiczbaKart(f.Uklad()); ++p)
+            f.PokazKarte(p);
+        const double czas = terazMs() - t;
+        QCoreApplication::processEvents(); // the paint, not counted
+        return czas;
+    };
+    QList<double> wlasne, wbudowane;
+    for (int r = 0; r < n; ++r) {
+        // Alternated, so that both meet the same state of the machine.
+        wbudowane << poloz(false);
+        wlasne << poloz(true);
+    }
+    dodaj({QStringLiteral("own spread of 11 placed and shown (vs spread 10)"), mediana(wlasne), mediana(wbudowane),
+           QStringLiteral("ms"), true, 1.1,
+           QStringLiteral("floor: spread 10 placed and shown the same way; %1 runs each").arg(n)});
+
+    TFUstawienia *u = f.Okna().Ustawienia;
+    QList<double> okno, podloga;
+    for (int r = 0; r < n; ++r) {
+        double t = terazMs();
+        u->OdswiezWlasne();
+        u->show();
+        QCoreApplication::processEvents();
+        okno << terazMs() - t;
+        if (u->ComboBox2->count() != 117)
+            przerwij(QStringLiteral("the settings window lists %1 spreads").arg(u->ComboBox2->count()));
+        u->hide();
+        QCoreApplication::processEvents();
+        t = terazMs();
+        u->show();
+        QCoreApplication::processEvents();
+        podloga << terazMs() - t;
+        u->hide();
+        QCoreApplication::processEvents();
+    }
+    dodaj({QStringLiteral("settings window with 100 own spreads opens"), mediana(okno), mediana(podloga),
+           QStringLiteral("ms"), false, 50,
+           QStringLiteral("floor: the same window shown again without reading rozklady.db; worst %1 ms")
+               .arg(maksimum(okno), 0, 'f', 1)});
+    f.Rozklad = {};
+    f.AktualnyUklad = 0;
+    f.KatalogProgramu = katalog;
+}
+
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -510,7 +595,7 @@ int main(int argc, char *argv[])
             tylko = arg[++i].split(QLatin1Char(','));
         else
             przerwij(QStringLiteral("usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] "
-                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie,projektant]"));
+                                    "[--tylko start,karta,interpretacja,wydruk,import,rozdanie,wlasne,projektant]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -518,7 +603,7 @@ int main(int argc, char *argv[])
     if (wybrane("start"))
         zmierzStart(folder + QStringLiteral("/lomi"), gole, n);
 
-    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie")) {
+    if (wybrane("karta") || wybrane("interpretacja") || wybrane("wydruk") || wybrane("rozdanie") || wybrane("wlasne")) {
         UstawOdbiorceKomunikatow([](const QString &t, const QString &s) { przerwij(t + QLatin1Char(' ') + s); });
         TProgram program;
         QString blad;
@@ -537,6 +622,8 @@ int main(int argc, char *argv[])
             zmierzWydruk(f, qMax(n, 10));
         if (wybrane("rozdanie"))
             zmierzOdpowiedz(f, 2);
+        if (wybrane("wlasne"))
+            zmierzWlasne(f, qMax(n, 10) * 2);
     }
     if (wybrane("import"))
         zmierzImport(folder, qMax(n, 10));

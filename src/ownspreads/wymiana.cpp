@@ -93,6 +93,18 @@ bool obiekt(const QByteArray &bajty, const char *format, int wersja, QJsonObject
     return true;
 }
 
+// The object as a file, its format and version first: a file cut short is
+// still known by its content as one of ours (and refused), never taken for a
+// spread file of 132 bytes.
+QByteArray zFormatem(const QJsonObject &o, const char *format, int wersja)
+{
+    const QByteArray reszta = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    QByteArray t = "{\n    \"format\": \"" + QByteArray(format) + "\",\n    \"version\": " + QByteArray::number(wersja);
+    const QByteArray wnetrze = reszta.mid(reszta.indexOf('{') + 1).trimmed(); // "...}" or "}"
+    t += wnetrze == "}" ? QByteArray("\n}\n") : ",\n    " + wnetrze + '\n';
+    return t;
+}
+
 } // namespace
 
 QJsonObject DefinicjaDoJson(const DefinicjaRozkladu &d)
@@ -109,10 +121,7 @@ QJsonObject DefinicjaDoJson(const DefinicjaRozkladu &d)
 
 QByteArray DefinicjaDoPliku(const DefinicjaRozkladu &d)
 {
-    QJsonObject o = DefinicjaDoJson(d);
-    o.insert(QStringLiteral("format"), QLatin1String(FormatRozkladu));
-    o.insert(QStringLiteral("version"), WersjaRozkladu);
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    return zFormatem(DefinicjaDoJson(d), FormatRozkladu, WersjaRozkladu);
 }
 
 bool DefinicjaZJson(const QJsonObject &o, DefinicjaRozkladu &d, QString *blad)
@@ -176,12 +185,8 @@ QByteArray OdczytDoPliku(const OdczytWlasny &o)
     for (int p = 1; p <= o.Definicja.Pozycje.size() && p <= LiczbaPozycjiStolu; ++p)
         karty.append(
             QJsonObject{{"position", p}, {"card", o.Pozycje[p].NrKarty}, {"reversed", o.Pozycje[p].Odwrocona}});
-    return QJsonDocument(QJsonObject{{"format", QLatin1String(FormatOdczytu)},
-                                     {"version", WersjaOdczytu},
-                                     {"deck", o.AktualnaTalia},
-                                     {"cards", karty},
-                                     {"spread", DefinicjaDoJson(o.Definicja)}})
-        .toJson(QJsonDocument::Indented);
+    return zFormatem(QJsonObject{{"deck", o.AktualnaTalia}, {"cards", karty}, {"spread", DefinicjaDoJson(o.Definicja)}},
+                     FormatOdczytu, WersjaOdczytu);
 }
 
 bool OdczytZPliku(const QByteArray &bajty, OdczytWlasny &wynik, QString *blad)

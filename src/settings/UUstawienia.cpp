@@ -348,7 +348,9 @@ void TFUstawienia::OdswiezWlasne()
         ComboBox2->removeItem(16);
     m_wlasne.clear();
     m_wlasneWczytane = true;
-    if (MagazynRozkladow *m = m_glowna.Rozklady()) {
+    // Without rozklady.db there are no own spreads: nothing is made just to list none.
+    MagazynRozkladow *m = QFileInfo::exists(m_glowna.Foldery().PlikRozkladow()) ? m_glowna.Rozklady() : nullptr;
+    if (m) {
         const QList<WpisRozkladu> lista = m->Lista();
         if (!lista.isEmpty())
             ComboBox2->insertSeparator(16);

@@ -127,7 +127,8 @@ void TstMagazynRozkladow::zlaSciezka()
     QVERIFY(m.Lista().isEmpty());
     QString blad;
     QCOMPARE(m.Dodaj(def("A"), {}, &blad), 0);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(), 1); // nothing beside it
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(),
+             1); // nothing beside it
 }
 
 void TstMagazynRozkladow::zajetyNieJestUszkodzony()

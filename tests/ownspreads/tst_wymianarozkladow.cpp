@@ -24,7 +24,7 @@ QByteArray zamien(QByteArray b, const QByteArray &co, const QByteArray &na)
 
 } // namespace
 
-class TstWymiana : public QObject
+class TstWymianaRozkladow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,7 +40,7 @@ private slots:
     void duzyPlikNieCzytany();
 };
 
-void TstWymiana::probki_data()
+void TstWymianaRozkladow::probki_data()
 {
     QTest::addColumn<QString>("plik");
     QTest::addColumn<int>("pozycji");
@@ -50,7 +50,7 @@ void TstWymiana::probki_data()
     QTest::addRow("the path has seven upright positions") << "sciezka.json" << 7 << 0;
 }
 
-void TstWymiana::probki()
+void TstWymianaRozkladow::probki()
 {
     QFETCH(QString, plik);
     QFETCH(int, pozycji);
@@ -68,7 +68,7 @@ void TstWymiana::probki()
     QCOMPARE(znow, d);
 }
 
-void TstWymiana::zlePliki_data()
+void TstWymianaRozkladow::zlePliki_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<QString>("powod");
@@ -81,7 +81,8 @@ void TstWymiana::zlePliki_data()
     QTest::addRow("a version that is text is refused")
         << zamien(dobry, "\"version\": 1", "\"version\": \"1\"") << "wersji";
     QTest::addRow("invalid UTF-8 is refused") << zamien(dobry, "Krzyż prosty", "Krzy\xff prosty") << "UTF-8";
-    QTest::addRow("a raw NUL byte is refused") << zamien(dobry, "Krzyż prosty", QByteArray("Krzy\0z", 6)) << "niedozwolone";
+    QTest::addRow("a raw NUL byte is refused")
+        << zamien(dobry, "Krzyż prosty", QByteArray("Krzy\0z", 6)) << "niedozwolone";
     QTest::addRow("an escaped NUL in the name is refused")
         << zamien(dobry, "Krzyż prosty", "Krzy\\u0000z") << "niedozwolone";
     QTest::addRow("a name of 10000 characters is refused")
@@ -105,7 +106,7 @@ void TstWymiana::zlePliki_data()
                                                    << "najwyżej 15";
 }
 
-void TstWymiana::zlePliki()
+void TstWymianaRozkladow::zlePliki()
 {
     QFETCH(QByteArray, bajty);
     QFETCH(QString, powod);
@@ -117,7 +118,7 @@ void TstWymiana::zlePliki()
     QCOMPARE(d.Nazwa, QStringLiteral("nietknięta"));
 }
 
-void TstWymiana::odczyt()
+void TstWymianaRozkladow::odczyt()
 {
     OdczytWlasny o;
     QVERIFY(DefinicjaZPliku(probka("krzyz_celtycki.json"), o.Definicja, nullptr));
@@ -126,6 +127,9 @@ void TstWymiana::odczyt()
         o.Pozycje[p] = {qint32(p * 2), p % 3 == 0};
     const QByteArray plik = OdczytDoPliku(o);
     QVERIFY(JestPlikiemJson(plik));
+    // Format and version lead, so that even a file cut short is known as ours.
+    QVERIFY(JestPlikiemJson(plik.left(40)));
+    QVERIFY(JestPlikiemJson(DefinicjaDoPliku(o.Definicja).left(40)));
     OdczytWlasny znow;
     QString blad;
     QVERIFY2(OdczytZPliku(plik, znow, &blad), qPrintable(blad));
@@ -140,7 +144,7 @@ void TstWymiana::odczyt()
     QVERIFY(!DefinicjaZPliku(plik, o.Definicja, &blad));
 }
 
-void TstWymiana::zleOdczyty_data()
+void TstWymianaRozkladow::zleOdczyty_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     OdczytWlasny o;
@@ -163,7 +167,7 @@ void TstWymiana::zleOdczyty_data()
     QTest::addRow("fewer cards than positions are refused") << QJsonDocument(bezKarty).toJson();
 }
 
-void TstWymiana::zleOdczyty()
+void TstWymianaRozkladow::zleOdczyty()
 {
     QFETCH(QByteArray, bajty);
     OdczytWlasny o;
@@ -174,7 +178,7 @@ void TstWymiana::zleOdczyty()
     QCOMPARE(o.AktualnaTalia, 77);
 }
 
-void TstWymiana::rozpoznanie_data()
+void TstWymianaRozkladow::rozpoznanie_data()
 {
     QTest::addColumn<QByteArray>("poczatek");
     QTest::addColumn<bool>("nasz");
@@ -190,14 +194,14 @@ void TstWymiana::rozpoznanie_data()
     QTest::addRow("a spread file of zeros is not ours") << QByteArray(132, '\0') << false;
 }
 
-void TstWymiana::rozpoznanie()
+void TstWymianaRozkladow::rozpoznanie()
 {
     QFETCH(QByteArray, poczatek);
     QFETCH(bool, nasz);
     QCOMPARE(JestPlikiemJson(poczatek), nasz);
 }
 
-void TstWymiana::duzyPlikNieCzytany()
+void TstWymianaRozkladow::duzyPlikNieCzytany()
 {
     QTemporaryDir dir;
     const QString sciezka = dir.filePath("duzy.json");
@@ -214,5 +218,5 @@ void TstWymiana::duzyPlikNieCzytany()
     QVERIFY2(blad.contains("nie jest plikiem"), qPrintable(blad));
 }
 
-QTEST_APPLESS_MAIN(TstWymiana)
-#include "tst_wymiana.moc"
+QTEST_APPLESS_MAIN(TstWymianaRozkladow)
+#include "tst_wymianarozkladow.moc"
