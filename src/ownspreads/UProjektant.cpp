@@ -2,6 +2,7 @@
 #include "ownspreads/UProjektant.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -30,12 +31,25 @@ QString OpisKlawiszy()
                           "w poprzek i z powrotem; Page Up i Page Down wybierają inną pozycję.");
 }
 
+// The reduced table is a drawing the keys act on, not an empty filler.
+QAccessibleInterface *fabrykaDostepnosci(const QString &klasa, QObject *o)
+{
+    if (klasa == QLatin1String("TPodgladStolu") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Canvas);
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the reduced table
 
 TPodgladStolu::TPodgladStolu(ProjektRozkladu &projekt, QWidget *rodzic) : QWidget(rodzic), m_projekt(projekt)
 {
+    static const bool zarejestrowana = [] {
+        QAccessible::installFactory(fabrykaDostepnosci);
+        return true;
+    }();
+    Q_UNUSED(zarejestrowana);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Stolik"));

@@ -175,6 +175,9 @@ void TstOknoProjektant::projektTylkoKlawiatura()
         t.okno.ListaPozycji->item(1)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("w poprzek")));
     QCOMPARE(t.okno.Podglad->accessibleName(),
              QStringLiteral("Stolik: ") + t.okno.ListaPozycji->item(1)->data(Qt::AccessibleTextRole).toString());
+    QAccessibleInterface *stolik = QAccessible::queryAccessibleInterface(t.okno.Podglad);
+    QCOMPARE(stolik->role(), QAccessible::Canvas);
+    QCOMPARE(stolik->text(QAccessible::Name), t.okno.Podglad->accessibleName());
 
     // Page Up chooses position 1; far up it leaves the table and is refused.
     t.klawisz(Qt::Key_PageUp);
