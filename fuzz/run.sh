@@ -30,7 +30,8 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$zrodla/build-fuzz}
 cele=("$@")
 if [ ${#cele[@]} -eq 0 ]; then
-    cele=(fuzz_plikukladu fuzz_ustawienia fuzz_obraz fuzz_opis_talii fuzz_opis_tla fuzz_import fuzz_rozklad_wlasny fuzz_odczyt_wlasny)
+    cele=(fuzz_plikukladu fuzz_ustawienia fuzz_obraz fuzz_opis_talii fuzz_opis_tla fuzz_import fuzz_rozklad_wlasny
+          fuzz_odczyt_wlasny fuzz_dziennik)
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

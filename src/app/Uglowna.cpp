@@ -223,6 +223,9 @@ void TForm1::ZbudujPolecenia()
         b->setEnabled(false);
     for (QAction *a : {ZapiszWDzienniku1, Dziennik1, RunaDnia1})
         a->setEnabled(false);
+    // The journal opens on demand: start-up never touches its file.
+    Dziennik1->setEnabled(true);
+    SpeedButton14->setEnabled(true);
 }
 
 // The toolbar: the command buttons and the two hidden description-lock toggles.
@@ -353,6 +356,10 @@ void TForm1::PolaczPolecenia()
     polecenie(SpeedButton12, &QToolButton::clicked, &TForm1::ZmienUstawienia);
     polecenie(Wyjcie1, &QAction::triggered, &TForm1::Wyjscie);
     polecenie(WlasneRozklady1, &QAction::triggered, &TForm1::WlasneRozklady);
+    polecenie(ZapiszWDzienniku1, &QAction::triggered, &TForm1::ZapiszWDzienniku);
+    polecenie(SpeedButton13, &QToolButton::clicked, &TForm1::ZapiszWDzienniku);
+    polecenie(Dziennik1, &QAction::triggered, &TForm1::PokazDziennik);
+    polecenie(SpeedButton14, &QToolButton::clicked, &TForm1::PokazDziennik);
     auto pomocDok = [this] { PokazPomoc(DokumentPomocy::Pomoc); };
     connect(Help2, &QAction::triggered, this, pomocDok);
     connect(SpeedButton9, &QToolButton::clicked, this, pomocDok);

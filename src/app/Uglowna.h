@@ -2,6 +2,7 @@
 #include "app/foldery.h"
 #include "app/plikustawien.h"
 #include "app/ustawieniadodatkow.h"
+#include "journal/dziennik.h"
 #include "ownspreads/definicja.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
@@ -31,6 +32,8 @@ class TFAbout;
 class TFAdd;
 class TFormAnkieta;
 class TFPomoc;
+class TFDziennik;
+struct StanUkladu;
 class WyborPliku;
 
 // The windows created after the main window, handed over once they exist.
@@ -154,6 +157,9 @@ public:
     void ZapiszUklad();
     void OtworzUklad();
     void WczytajUklad(const QString &sciezka);
+    // Lays a checked spread on the table with the given interpretation text.
+    // rozklad: the own spread the cards lie in (s.AktualnyUklad is then not read).
+    void PolozUklad(const StanUkladu &s, const QString &tekst, const TozsamoscUkladu &rozklad = {});
     void ZapiszDoTekstu();
     void PrzygotujWydruk();
     void DrukujClick();
@@ -181,6 +187,28 @@ public:
     // kept and a spread lying on the table takes the change. Returns the id
     // kept, 0 when nothing was kept.
     qint64 ProjektujRozklad(qint64 id, const DefinicjaRozkladu &poczatek, QWidget *rodzic = nullptr);
+    // The user's own spread with this very definition, else the definition as carried.
+    TozsamoscUkladu ZnanyUklad(const DefinicjaRozkladu &d);
+    // --- the journal ---
+    // How the cards on the table came, and the entry kept from them (0: none).
+    PochodzenieKart PochodzenieUkladu = PochodzenieKart::Losowo;
+    qint64 WpisUkladu = 0;
+    // The journal, opened when first needed; null when it cannot be used this
+    // session (its one message was shown then).
+    Dziennik *DziennikProgramu();
+    void ZapiszWDzienniku();
+    void PokazDziennik();
+    // Lays a kept entry on the table as opening a spread file does, with its text.
+    void OtworzWpis(const WpisDziennika &w);
+    // "Zapisz w dzienniku" is on once a whole spread of the catalogue lies on
+    // the table, off while one is being dealt or laid.
+    void UstawPolecenieDziennika();
+    void WpisUsuniety(qint64 id);
+    // The store's deck an entry's deck is: same number and name, else the same
+    // name; 0 when the store has no such deck.
+    int TaliaWpisu(const WpisDziennika &w);
+    QVector<QPair<int, QString>> TalieMagazynu();
+    TFDziennik *OknoDziennika() const { return m_oknoDziennika; }
 
     // Shows a failure that escaped a handler: caption "Lomi", the failure's
     // own text; the program goes on.
@@ -239,6 +267,10 @@ private:
     void PodniesPoprzeczne(); // cards across above the ones they cross
     // The same cards at the places of a changed definition, all at once.
     void PolozPoZmianie(qint64 id, const DefinicjaRozkladu &d, const TablicaPozycji &pozycje);
+    std::unique_ptr<Dziennik> m_dziennik;
+    bool m_dziennikNiedostepny = false;
+    TFDziennik *m_oknoDziennika = nullptr;
+    bool m_rozklada = false; // a deal or a manual laying is in progress
 };
 
 void ZglosBladProgramu(QWidget *rodzic, const QString &tekst);

@@ -80,15 +80,24 @@ void TForm1::WczytajUklad(const QString &sciezka)
         Komunikat(this, KomunikatZlyFormat, blad);
         return;
     }
+    PochodzenieUkladu = PochodzenieKart::ZPliku;
+    PolozUklad(s, QString());
+}
+
+void TForm1::PolozUklad(const StanUkladu &s, const QString &tekst, const TozsamoscUkladu &rozklad)
+{
+    WpisUkladu = 0;
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Pozycje = s.Pozycje;
     AktualnaTalia = s.AktualnaTalia;
-    AktualnyUklad = s.AktualnyUklad;
-    Rozklad = {};
+    Rozklad = rozklad.jestWlasny() ? rozklad : TozsamoscUkladu();
+    AktualnyUklad = Rozklad.jestWlasny() ? 0 : s.AktualnyUklad;
     ++m_numerPokazu; // a deal still showing its cards stops
     UkryjRamki();    // the frames of an arrangement do not belong to this spread
     WyczyscStol(Obrazki, Etykiety);
-    Memo1->clear();
+    Memo1->setPlainText(tekst);
+    if (!tekst.isEmpty())
+        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The captions name what now lies on the table.
     LabelNazwaRozkl->setText(NazwaUkladu(Uklad()));
     QString nazwaTalii;
@@ -101,7 +110,14 @@ void TForm1::WczytajUklad(const QString &sciezka)
     OdswiezNazwyKart();
     UstawPrzyciski(true);
     UstawPodpowiedzi();
-    PokazKarty();
+    m_rozklada = true;
+    UstawPolecenieDziennika();
+    const bool pokazane = PokazKarty();
+    // A newer showing owns the table and sets the command itself.
+    if (pokazane) {
+        m_rozklada = false;
+        UstawPolecenieDziennika();
+    }
 }
 
 void TForm1::ZapiszDoTekstu()

@@ -17,6 +17,7 @@
 #include "disk/zapisbezpieczny.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -93,6 +94,16 @@ void TForm1::RozkladUsuniety(qint64 id)
         Dodatki.WlasnyDomyslny.clear();
 }
 
+TozsamoscUkladu TForm1::ZnanyUklad(const DefinicjaRozkladu &d)
+{
+    if (QFileInfo::exists(Foldery().PlikRozkladow()))
+        if (MagazynRozkladow *m = Rozklady())
+            for (const WpisRozkladu &w : m->Lista())
+                if (w.definicja == d)
+                    return TozsamoscUkladu::Wlasny(w.id, std::make_shared<const DefinicjaRozkladu>(w.definicja));
+    return TozsamoscUkladu::Niesiony(d);
+}
+
 bool TForm1::OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty)
 {
     OdczytWlasny o;
@@ -128,27 +139,11 @@ bool TForm1::OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty)
             }
         }
     }
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Pozycje = o.Pozycje;
-    AktualnaTalia = o.AktualnaTalia;
-    AktualnyUklad = 0;
-    Rozklad = u;
-    ++m_numerPokazu;
-    UkryjRamki();
-    WyczyscStol(Obrazki, Etykiety);
-    Memo1->clear();
-    LabelNazwaRozkl->setText(NazwaUkladu(Rozklad));
-    QString nazwaTalii;
-    for (const auto &t : m_magazyn->Talie())
-        if (t.NumerTalii == AktualnaTalia)
-            nazwaTalii = t.NazwaTalii;
-    lbltalia->setText(nazwaTalii);
-    UstawPozycje(Uklad());
-    UstawEtykiety();
-    OdswiezNazwyKart();
-    UstawPrzyciski(true);
-    UstawPodpowiedzi();
-    PokazKarty();
+    StanUkladu st;
+    st.Pozycje = o.Pozycje;
+    st.AktualnaTalia = o.AktualnaTalia;
+    PochodzenieUkladu = PochodzenieKart::ZPliku;
+    PolozUklad(st, QString(), u);
     return true;
 }
 

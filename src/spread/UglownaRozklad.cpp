@@ -147,6 +147,10 @@ void TForm1::NowyRozklad()
     AktualnyUklad = domyslny.jestWlasny() ? 0 : ((NastUklad >= 1 && NastUklad <= 16) ? NastUklad : 1);
     // 3.
     UstawPrzyciski(false);
+    WpisUkladu = 0;
+    PochodzenieUkladu = UlozenieLosowo ? PochodzenieKart::Losowo : PochodzenieKart::Recznie;
+    m_rozklada = true;
+    UstawPolecenieDziennika();
     try {
         // 4. header captions
         if (m_okna.Ustawienia) {
@@ -176,10 +180,14 @@ void TForm1::NowyRozklad()
         }
         OdswiezNazwyKart();
         UstawPodpowiedzi();
+        m_rozklada = false;
+        UstawPolecenieDziennika();
     } catch (...) {
         // The caller reports a failing card store; the commands must not stay
         // disabled, or no new spread could be dealt for the rest of the run.
         UstawPrzyciski(true);
+        m_rozklada = false;
+        UstawPolecenieDziennika();
         throw;
     }
 }
@@ -189,6 +197,8 @@ void TForm1::MenuItem1Click(int p)
     if (p < 1 || p > LiczbaPozycjiStolu)
         return;
     Pozycje[p].Odwrocona = !Pozycje[p].Odwrocona;
+    if (PochodzenieUkladu == PochodzenieKart::Losowo)
+        PochodzenieUkladu = PochodzenieKart::LosowoZmienione;
     PokazKarte(p);
     // The deck given last stays.
     NazwyKart[p] = NazwaWyswietlana(m_magazyn->NazwaKarty(Pozycje[p].NrKarty), Pozycje[p].Odwrocona);
@@ -210,6 +220,8 @@ void TForm1::Wymiekart1Click(int p)
         Etykiety[p]->show();
         Obrazki[p]->setEnabled(true);
         PokazKarte(p);
+    } else if (PochodzenieUkladu == PochodzenieKart::Losowo) {
+        PochodzenieUkladu = PochodzenieKart::LosowoZmienione;
     }
     OdswiezNazwyKart();
     UstawPodpowiedzi();

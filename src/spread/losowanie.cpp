@@ -4,7 +4,7 @@
 
 void LosujKarty(TablicaPozycji &pozycje, std::mt19937 &gen)
 {
-    std::uniform_int_distribution<int> karta(1, 22);
+    std::uniform_int_distribution<int> karta(1, LiczbaKartTalii);
     std::uniform_int_distribution<int> strona(0, 1);
     LosujKarty(
         pozycje, [&] { return karta(gen); }, [&] { return strona(gen) == 1; });

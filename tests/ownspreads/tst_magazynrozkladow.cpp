@@ -1,5 +1,7 @@
 #include "ownspreads/magazynrozkladow.h"
 
+#include "bezuprawnien.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -29,6 +31,7 @@ private slots:
     void zlaSciezka_data();
     void zlaSciezka();
     void zajetyNieJestUszkodzony();
+    void tylkoDoOdczytu();
 };
 
 void TstMagazynRozkladow::dodajZmienUsun()
@@ -159,6 +162,31 @@ void TstMagazynRozkladow::zajetyNieJestUszkodzony()
     MagazynRozkladow po;
     QVERIFY(po.Otworz(sciezka, nullptr));
     QCOMPARE(po.Nazwy(), QStringList{"A"});
+}
+
+// A read-only file: one message naming it, the store unavailable, the file as it was.
+void TstMagazynRozkladow::tylkoDoOdczytu()
+{
+    BEZ_UPRAWNIEN_ROOTA();
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath("rozklady.db");
+    {
+        MagazynRozkladow m;
+        QVERIFY(m.Otworz(sciezka, nullptr));
+        QVERIFY(m.Dodaj(def("A"), {}, nullptr) > 0);
+    }
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray przed = f.readAll();
+    f.close();
+    QVERIFY(QFile::setPermissions(sciezka, QFileDevice::ReadOwner));
+    MagazynRozkladow m;
+    QString k;
+    QVERIFY(!m.Otworz(sciezka, &k));
+    QVERIFY2(k.contains("rozklady.db") && k.contains("tylko do odczytu"), qPrintable(k));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), przed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"rozklady.db"});
 }
 
 QTEST_GUILESS_MAIN(TstMagazynRozkladow)

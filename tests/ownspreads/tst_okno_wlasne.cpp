@@ -2,6 +2,8 @@
 // read, exported, printed, saved and reopened, shared and deleted.
 #include "app/Uglowna.h"
 #include "files/eksporttekstu.h"
+#include "journal/UDziennik.h"
+#include "journal/dziennik.h"
 #include "oknoglowne.h"
 #include "ownspreads/UWlasneRozklady.h"
 #include "ownspreads/magazynrozkladow.h"
@@ -74,6 +76,7 @@ private slots:
     void udostepnienieIPonownyImport();
     void usuniecieRozkladuZeStolu();
     void wydrukUkladaZMiejsc();
+    void dziennikTrzymaKopieDefinicji();
 };
 
 void TstOknoWlasne::probkiRozdaneICzytane_data()
@@ -388,6 +391,52 @@ void TstOknoWlasne::wydrukUkladaZMiejsc()
     const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(tekst.contains(QStringLiteral("Rozkład \"Krzyż celtycki\"")), qPrintable(tekst.left(300)));
     QVERIFY(tekst.contains(QStringLiteral("Co krzyżuje sprawę")));
+}
+
+void TstOknoWlasne::dziennikTrzymaKopieDefinicji()
+{
+    ProgramTestowy t;
+    QVERIFY(t.Uruchom());
+    TForm1 *f = t.f();
+    const qint64 id = Importuj(t, "krzyz_celtycki.json");
+    RozdajWlasny(t, id);
+    f->Interpretacja();
+    const TablicaPozycji rozdane = f->Pozycje;
+    QVERIFY(f->ZapiszWDzienniku1->isEnabled());
+    UstawOdpowiedzNaPytanie([](const QString &) -> std::optional<QString> { return QStringLiteral("Co dalej?"); });
+    f->ZapiszWDzienniku();
+    UstawOdpowiedzNaPytanie({});
+    Dziennik *d = f->DziennikProgramu();
+    QVERIFY(d);
+    const qint64 wpisId = f->WpisUkladu;
+    const std::optional<WpisDziennika> wpis = d->Wpis(wpisId);
+    QVERIFY(wpis);
+    QCOMPARE(wpis->NumerUkladu, 0);
+    QCOMPARE(wpis->NazwaUkladu, QStringLiteral("Krzyż celtycki"));
+    QCOMPARE(wpis->Karty.size(), 10);
+    QVERIFY(!wpis->DefinicjaUkladu.isEmpty());
+
+    // The spread deleted: the entry still opens, from the copy it keeps.
+    UstawOdpowiadajacego([](const QString &) { return true; });
+    TFWlasneRozklady okno(*f);
+    okno.Wybierz(id);
+    okno.Kasuj->click();
+    QVERIFY(f->Rozklad.pusty());
+    f->OtworzWpis(*wpis);
+    QVERIFY2(t.komunikaty.isEmpty(), qPrintable(t.komunikaty.join('\n')));
+    QCOMPARE(f->Rozklad.rodzaj, TozsamoscUkladu::Rodzaj::Niesiony);
+    QCOMPARE(NazwaUkladu(f->Uklad()), QStringLiteral("Krzyż celtycki"));
+    QCOMPARE(Pokazane(f), 10);
+    for (int p = 1; p <= 10; ++p)
+        QCOMPARE(f->Pozycje[p].NrKarty, rozdane[p].NrKarty);
+    QVERIFY(f->Obrazki[2]->width() > f->Obrazki[2]->height()); // still across
+
+    // A damaged copy is refused with a message, the table as it was.
+    WpisDziennika zly = *wpis;
+    zly.DefinicjaUkladu = QStringLiteral("{\"name\":\"x\",\"positions\":[]}");
+    f->OtworzWpis(zly);
+    QCOMPARE(t.komunikaty.size(), 1);
+    QCOMPARE(Pokazane(f), 10);
 }
 
 QTEST_MAIN(TstOknoWlasne)

@@ -30,7 +30,7 @@ QString Tekst(int liczba, const QMap<int, QString> &zmienione)
     return wiersze.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-// The card names the program ships (cards 1 to 22 are dealt), reversed.
+// The card names the program ships (every card can be dealt), reversed.
 QStringList NazwyOdwrocone()
 {
     QFile plik(TestSupport::sourceDir() + QStringLiteral("/data/runy.tsv"));
@@ -40,7 +40,7 @@ QStringList NazwyOdwrocone()
     for (const QString &wiersz : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
         const QStringList pola = wiersz.split(QLatin1Char('\t'));
         if (pola.size() >= 3 && !wiersz.startsWith(QLatin1Char('#')) && pola.at(0).toInt() >= 1
-            && pola.at(0).toInt() <= 22)
+            && pola.at(0).toInt() <= 24)
             nazwy << pola.at(2).trimmed() + QStringLiteral(" (Odw.)");
     }
     // Longest first, so that every spread meets them at every position.
@@ -204,7 +204,7 @@ void TestUkladWydruku::nazwyKartNieNachodzaNaNic()
 {
     QFETCH(int, uklad);
     const QStringList nazwy = NazwyOdwrocone();
-    QCOMPARE(nazwy.size(), 22);
+    QCOMPARE(nazwy.size(), 24);
     const int n = LiczbaKart(uklad);
     for (int przesuniecie = 0; przesuniecie < nazwy.size(); ++przesuniecie) {
         std::array<QString, 16> karty;
