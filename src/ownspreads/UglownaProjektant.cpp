@@ -92,6 +92,7 @@ void TForm1::PolozPoZmianie(qint64 id, const DefinicjaRozkladu &d, const Tablica
     if (!saKarty) {
         UstawPozycje(Uklad());
         UstawEtykiety();
+        UstawPolecenieDziennika();
         return;
     }
     // All at once, never half drawn: a deal still showing its cards stops,
@@ -111,6 +112,11 @@ void TForm1::PolozPoZmianie(qint64 id, const DefinicjaRozkladu &d, const Tablica
     OdswiezNazwyKart();
     UstawPodpowiedzi();
     UstawPrzyciski(true);
+    // The table holds a whole reading again, one not yet kept in the journal
+    // (an entry kept before keeps its own copy of the old definition).
+    m_rozklada = false;
+    WpisUkladu = 0;
+    UstawPolecenieDziennika();
     if (interpretacja)
         Interpretacja();
 }

@@ -412,6 +412,7 @@ void TstOknoProjektant::rozkladyRozdaneIZmienioneNaStole()
     QVERIFY(f->Obrazki[2]->pos().y() < miejsce1.y());
     QVERIFY(f->Memo1->toPlainText().contains(QStringLiteral("[3] Przeszkoda na drodze")));
     QCOMPARE(f->LabelNazwaRozkl->text(), QStringLiteral("Klawiatura"));
+    QVERIFY(f->ZapiszWDzienniku1->isEnabled());
 
     // Removing a position that holds a card asks first; "Nie" goes back to
     // the design and keeps nothing, "Tak" keeps it and clears the table.
