@@ -4,6 +4,8 @@
 //
 //   lomibench [--powtorzenia N] [--folder <program folder>] [--okno-gole <exe>]
 //             [--pierwszy-ekran <exe>] [--x <first X display number to try>]
+#include "projektant.h"
+
 #include "app/Ankieta.h"
 #include "app/Program.h"
 #include "app/UAbout.h"
@@ -897,7 +899,7 @@ int main(int argc, char *argv[])
             przerwij(QStringLiteral(
                 "usage: lomibench [--powtorzenia N] [--folder DIR] [--okno-gole EXE] [--pierwszy-ekran EXE] "
                 "[--x DISPLAY-NUMBER] "
-                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne,statystyka,wykres,dziennik]"));
+                "[--tylko start,okna,karta,interpretacja,wydruk,import,rozdanie,wlasne,statystyka,wykres,dziennik,projektant]"));
     }
     auto wybrane = [&](const char *co) { return tylko.isEmpty() || tylko.contains(QLatin1String(co)); };
     const QString poczatek = obciazenie();
@@ -962,6 +964,19 @@ int main(int argc, char *argv[])
         zmierzStatystyke(qMax(n, 10));
     if (wybrane("wykres"))
         zmierzWykres(qMax(n, 10));
+    if (wybrane("projektant")) {
+        const PomiarProjektanta ruch = ZmierzPrzeciaganie(qMax(n, 10) * 20);
+        dodaj({QStringLiteral("designer: drag step -> repaint done"), mediana(ruch.czasy), mediana(ruch.podloga),
+               QStringLiteral("ms"), false, 16.0,
+               QStringLiteral("worst %1 ms over %2 steps; floor: a plain widget of the same size repainting the "
+                              "same background")
+                   .arg(maksimum(ruch.czasy), 0, 'f', 2)
+                   .arg(ruch.czasy.size())});
+        const PomiarProjektanta otwarcie = ZmierzOtwarcieProjektanta(qMax(n, 10));
+        dodaj({QStringLiteral("designer: open with 100 own spreads -> first paint"), mediana(otwarcie.czasy),
+               mediana(otwarcie.podloga), QStringLiteral("ms"), false, 100.0,
+               QStringLiteral("names of all 100 read from rozklady.db; floor: a bare dialog of the same size")});
+    }
 
     drukujTabele();
     std::printf("load average (1, 5, 15 min): %s at start, %s at end; 2 cores shared\n", qPrintable(poczatek),

@@ -229,6 +229,11 @@ public:
     // A reading file (.rzw) whose bytes were read: true when it was shown.
     bool OtworzOdczytWlasny(const QString &sciezka, const QByteArray &bajty);
     void ZapiszOdczytWlasny();
+    // The designer behind "Nowy", "Na wzór…" and "Edytuj" of "Własne rozkłady",
+    // started on poczatek; id 0 makes a new spread. On OK the definition is
+    // kept and a spread lying on the table takes the change. Returns the id
+    // kept, 0 when nothing was kept.
+    qint64 ProjektujRozklad(qint64 id, const DefinicjaRozkladu &poczatek, QWidget *rodzic = nullptr);
     // The user's own spread with this very definition, else the definition as carried.
     TozsamoscUkladu ZnanyUklad(const DefinicjaRozkladu &d);
     // --- the journal ---
@@ -321,6 +326,8 @@ private:
     std::unique_ptr<MagazynRozkladow> m_rozklady;
     bool m_rozkladyNiedostepne = false;
     void PodniesPoprzeczne(); // cards across above the ones they cross
+    // The same cards at the places of a changed definition, all at once.
+    void PolozPoZmianie(qint64 id, const DefinicjaRozkladu &d, const TablicaPozycji &pozycje);
     std::unique_ptr<Dziennik> m_dziennik;
     bool m_dziennikNiedostepny = false;
     TFDziennik *m_oknoDziennika = nullptr;

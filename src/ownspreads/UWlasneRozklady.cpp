@@ -4,14 +4,17 @@
 #include "app/komunikaty.h"
 #include "files/wyborpliku.h"
 #include "ownspreads/magazynrozkladow.h"
+#include "ownspreads/projektrozkladu.h"
 #include "ownspreads/wymiana.h"
 #include "spread/katalog.h"
+#include "store/magazyn.h"
 
 #include "disk/zapisbezpieczny.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +28,13 @@ TFWlasneRozklady::TFWlasneRozklady(TForm1 &glowna, QWidget *rodzic) : QDialog(ro
     Lista = new QListWidget(this);
     Lista->setAccessibleName(QStringLiteral("Lista własnych rozkładów"));
     etykieta->setBuddy(Lista);
+    Nowy = new QPushButton(QStringLiteral("&Nowy"), this);
+    Nowy->setToolTip(QStringLiteral("Zaprojektuj nowy rozkład"));
+    Wzor = new QPushButton(QStringLiteral("Na &wzór…"), this);
+    Wzor->setAccessibleName(QStringLiteral("Na wzór"));
+    Wzor->setToolTip(QStringLiteral("Zaprojektuj rozkład, zaczynając od kopii innego, wbudowanego albo własnego"));
+    Edycja = new QPushButton(QStringLiteral("&Edytuj"), this);
+    Edycja->setToolTip(QStringLiteral("Zmień wybrany rozkład"));
     Dodaj = new QPushButton(QStringLiteral("&Dodaj z pliku…"), this);
     Dodaj->setAccessibleName(QStringLiteral("Dodaj z pliku"));
     Dodaj->setToolTip(QStringLiteral("Dodaj rozkład z udostępnionego pliku JSON"));
@@ -36,11 +46,11 @@ TFWlasneRozklady::TFWlasneRozklady(TForm1 &glowna, QWidget *rodzic) : QDialog(ro
     Kasuj->setToolTip(QStringLiteral("Usuń wybrany rozkład"));
     Zamknij = new QPushButton(QStringLiteral("&Zamknij"), this);
     Zamknij->setAccessibleName(QStringLiteral("Zamknij"));
-    for (QPushButton *b : {Dodaj, Eksport, Kasuj, Zamknij})
+    for (QPushButton *b : {Nowy, Wzor, Edycja, Dodaj, Eksport, Kasuj, Zamknij})
         b->setAutoDefault(false);
 
     auto *przyciski = new QVBoxLayout;
-    for (QPushButton *b : {Dodaj, Eksport, Kasuj})
+    for (QPushButton *b : {Nowy, Wzor, Edycja, Dodaj, Eksport, Kasuj})
         przyciski->addWidget(b);
     przyciski->addStretch();
     przyciski->addWidget(Zamknij);
@@ -52,6 +62,10 @@ TFWlasneRozklady::TFWlasneRozklady(TForm1 &glowna, QWidget *rodzic) : QDialog(ro
     uklad->addLayout(przyciski);
     resize(420, 300);
 
+    connect(Nowy, &QPushButton::clicked, this, &TFWlasneRozklady::NowyRozklad);
+    connect(Wzor, &QPushButton::clicked, this, &TFWlasneRozklady::WybierzWzor);
+    connect(Edycja, &QPushButton::clicked, this, &TFWlasneRozklady::Edytuj);
+    connect(Lista, &QListWidget::itemActivated, this, &TFWlasneRozklady::Edytuj);
     connect(Dodaj, &QPushButton::clicked, this, &TFWlasneRozklady::DodajZPliku);
     connect(Eksport, &QPushButton::clicked, this, &TFWlasneRozklady::Udostepnij);
     connect(Kasuj, &QPushButton::clicked, this, &TFWlasneRozklady::Usun);
@@ -94,6 +108,9 @@ void TFWlasneRozklady::UstawPrzyciski()
 {
     const bool dostepne = m_glowna.Rozklady() != nullptr;
     Dodaj->setEnabled(dostepne);
+    Nowy->setEnabled(dostepne);
+    Wzor->setEnabled(dostepne);
+    Edycja->setEnabled(dostepne && Wybrany() > 0);
     Eksport->setEnabled(dostepne && Wybrany() > 0);
     Kasuj->setEnabled(dostepne && Wybrany() > 0);
 }
@@ -126,6 +143,77 @@ void TFWlasneRozklady::DodajZPliku()
     }
     Odswiez();
     Wybierz(id);
+}
+
+void TFWlasneRozklady::NowyRozklad()
+{
+    if (const qint64 id = m_glowna.ProjektujRozklad(0, ProjektRozkladu::NowaDefinicja(), this)) {
+        Odswiez();
+        Wybierz(id);
+    }
+}
+
+QStringList TFWlasneRozklady::NazwyWzorow() const
+{
+    QStringList n = NazwyUkladow();
+    if (MagazynRozkladow *m = m_glowna.Rozklady())
+        for (const WpisRozkladu &w : m->Lista())
+            n << w.definicja.Nazwa;
+    return n;
+}
+
+void TFWlasneRozklady::NaWzor(int wzor)
+{
+    DefinicjaRozkladu d;
+    if (wzor >= 1 && wzor <= 16) {
+        // The shipped headings are the card store's; spread 16 has fixed titles.
+        d = DefinicjaUkladu(TozsamoscUkladu::Wbudowany(wzor), [this](int n, int k) -> std::optional<QString> {
+            std::optional<QString> h = m_glowna.Magazyn().NaglowekPozycji(n, k);
+            if ((!h || h->isEmpty()) && n == 16 && k >= 1 && k <= 3)
+                h = QStringList{QStringLiteral("Przeszłość"), QStringLiteral("Teraźniejszość"),
+                                QStringLiteral("Przyszłość")}[k - 1];
+            return h;
+        });
+        // Position 1 of spreads 1 to 14 has no heading of its own.
+        if (d.Sygnifikator && !d.Pozycje.isEmpty())
+            d.Pozycje[0].Naglowek.clear();
+    } else if (MagazynRozkladow *m = m_glowna.Rozklady()) {
+        const QList<WpisRozkladu> lista = m->Lista();
+        if (wzor - 17 < 0 || wzor - 17 >= lista.size())
+            return;
+        d = lista[wzor - 17].definicja;
+    } else {
+        return;
+    }
+    if (const qint64 id = m_glowna.ProjektujRozklad(0, ProjektRozkladu::Kopia(d, m_glowna.ZajeteNazwy()), this)) {
+        Odswiez();
+        Wybierz(id);
+    }
+}
+
+void TFWlasneRozklady::WybierzWzor()
+{
+    bool ok = false;
+    const QStringList nazwy = NazwyWzorow();
+    const QString wybrana = QInputDialog::getItem(this, QStringLiteral("Na wzór"), QStringLiteral("&Rozkład wzorcowy:"),
+                                                  nazwy, 0, false, &ok);
+    if (ok)
+        NaWzor(int(nazwy.indexOf(wybrana)) + 1);
+}
+
+void TFWlasneRozklady::Edytuj()
+{
+    MagazynRozkladow *m = m_glowna.Rozklady();
+    const qint64 id = Wybrany();
+    if (!m || id <= 0)
+        return;
+    const std::optional<DefinicjaRozkladu> d = m->Definicja(id);
+    if (!d)
+        return;
+    if (m_glowna.ProjektujRozklad(id, *d, this)) {
+        Odswiez();
+        Wybierz(id);
+    }
 }
 
 void TFWlasneRozklady::Udostepnij()

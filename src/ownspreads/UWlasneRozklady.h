@@ -21,10 +21,20 @@ public:
 
     // The commands behind the buttons (tests call them as the buttons do).
     void DodajZPliku();
+    // The designer: a new spread, a copy of any spread (wzor: 1..16 the shipped
+    // ones, then the own ones in the order of NazwyWzorow), the selected spread.
+    void NowyRozklad();
+    QStringList NazwyWzorow() const;
+    void NaWzor(int wzor);
+    void WybierzWzor(); // asks which spread, then NaWzor
+    void Edytuj();
     void Udostepnij();
     void Usun();
 
     QListWidget *Lista = nullptr;
+    QPushButton *Nowy = nullptr;
+    QPushButton *Wzor = nullptr;
+    QPushButton *Edycja = nullptr;
     QPushButton *Dodaj = nullptr;
     QPushButton *Eksport = nullptr;
     QPushButton *Kasuj = nullptr;
