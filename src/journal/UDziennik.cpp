@@ -1,4 +1,5 @@
 #include "journal/UDziennik.h"
+#include "app/UEkran.h"
 
 #include "app/Uglowna.h"
 #include "app/komunikaty.h"
@@ -101,7 +102,7 @@ TFDziennik::TFDziennik(TForm1 &glowna, Dziennik &dziennik, QWidget *rodzic)
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setModal(false);
     ZbudujOkno();
-    resize(1060, 720);
+    RozmiarNaEkranie(this, QSize(1060, 720));
     const QByteArray geometria = m_glowna.Dodatki.Geometria(QStringLiteral("Dziennik"));
     if (!geometria.isEmpty())
         restoreGeometry(geometria);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ownspreads/UProjektant.h"
+#include "app/UEkran.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -396,7 +397,7 @@ void TFProjektant::ZbudujOkno()
             accept();
     });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    resize(920, 580);
+    RozmiarNaEkranie(this, QSize(920, 580));
 }
 
 void TFProjektant::Zacznij(const DefinicjaRozkladu &d, const QStringList &zajete)
