@@ -75,7 +75,13 @@ void TGauge::UstawPostep(int wartosc)
     if (wartosc == m_postep)
         return;
     m_postep = wartosc;
-    repaint(); // the message loop does not run during start-up
+    // The message loop does not run during start-up, so the step is painted
+    // here; but no screen shows more than one picture a frame, so steps
+    // closer together than that are not painted one by one (the last always is).
+    if (m_odMalowania.isValid() && !m_odMalowania.hasExpired(15) && wartosc < 100)
+        return;
+    repaint();
+    m_odMalowania.start();
 }
 
 void TGauge::paintEvent(QPaintEvent *)

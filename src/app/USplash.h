@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 
@@ -19,7 +20,8 @@ protected:
 
 private:
     int m_postep = 0;
-    QFont m_czcionka; // of the percentage; made at the first of its hundred paints
+    QElapsedTimer m_odMalowania; // since the last paint
+    QFont m_czcionka;            // of the percentage; made at the first of its paints
     bool m_czcionkaGotowa = false;
 };
 
