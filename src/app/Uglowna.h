@@ -3,8 +3,8 @@
 #include "app/plikustawien.h"
 #include "app/ustawieniadodatkow.h"
 #include "journal/dziennik.h"
-#include "ownspreads/definicja.h"
 #include "journal/runadnia.h"
+#include "ownspreads/definicja.h"
 #include "spread/geometria.h"
 #include "spread/pozycje.h"
 #include "spread/wyswietlanie.h"
@@ -300,6 +300,7 @@ private:
     void PolaczPolecenia();
     void PodpiszKarte(int p); // hint and accessible name from NazwyKart[p]
     QString NazwaZTaliiUstawien(int p) const;
+    QString NazwaDostepnaPozycji(int p, const QString &nazwa) const;
     void RozmiescElementy();
     void Minimalizuj();
     bool KlawiszMenu(QObject *o, QKeyEvent *k); // true: a key for the menu bar, used

@@ -54,7 +54,7 @@ void TForm1::PokazKarte(int p)
         std::array<bool, LiczbaPozycjiStolu + 1> widoczne{};
         for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
             widoczne[q] = Etykiety[q]->isVisible();
-        UstawPozycje(AktualnyUklad);
+        UstawPozycje(Uklad());
         UstawEtykiety();
         for (int q = 1; q <= LiczbaPozycjiStolu; ++q)
             Etykiety[q]->setVisible(widoczne[q]);
@@ -120,15 +120,19 @@ void TForm1::OdswiezNazwyKart()
         NazwyKart[p] = NazwaZTaliiUstawien(p);
 }
 
+// The card's accessible name where it lies; a card across says so.
+QString TForm1::NazwaDostepnaPozycji(int p, const QString &nazwa) const
+{
+    return NazwaDostepnaKarty(p, nazwa) + (PozycjaWPoprzek(Uklad(), p) ? QStringLiteral(", w poprzek") : QString());
+}
+
 void TForm1::NazwijKarte(int p)
 {
     // Named just before it shows, so that a screen reader hears the card as it
     // appears by the name its hint will carry once the deal is over; the
     // change of name is its cue.
     if (p >= 1 && p <= LiczbaPozycjiStolu)
-        UstawNazweDostepna(Obrazki[p],
-                           NazwaDostepnaKarty(p, NazwaZTaliiUstawien(p))
-                               + (PozycjaWPoprzek(Uklad(), p) ? QStringLiteral(", w poprzek") : QString()));
+        UstawNazweDostepna(Obrazki[p], NazwaDostepnaPozycji(p, NazwaZTaliiUstawien(p)));
 }
 
 void TForm1::UstawPodpowiedzi()
@@ -141,8 +145,7 @@ void TForm1::PodpiszKarte(int p)
 {
     const bool wPoprzek = PozycjaWPoprzek(Uklad(), p);
     Obrazki[p]->setToolTip(wPoprzek ? NazwyKart[p] + QStringLiteral(" (w poprzek)") : NazwyKart[p]);
-    UstawNazweDostepna(Obrazki[p],
-                       NazwaDostepnaKarty(p, NazwyKart[p]) + (wPoprzek ? QStringLiteral(", w poprzek") : QString()));
+    UstawNazweDostepna(Obrazki[p], NazwaDostepnaPozycji(p, NazwyKart[p]));
 }
 
 void TForm1::Image2Click(int p)

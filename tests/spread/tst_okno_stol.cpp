@@ -2,11 +2,14 @@
 
 #include "spread/ekran.h"
 #include "spread/geometria.h"
+#include "spread/katalog.h"
+#include "spread/losowanie.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
+#include <random>
 
 using namespace TestSupport;
 
@@ -27,7 +30,7 @@ bool UstawStol(TForm1 *f, QSize stol)
 QString CoNieWidac(TForm1 *f)
 {
     const QRect stol = f->Image16->geometry();
-    const int n = LiczbaKart(f->AktualnyUklad);
+    const int n = LiczbaKart(f->Uklad());
     for (int p = 1; p <= n; ++p) {
         const QRect k = f->Obrazki[p]->geometry();
         const QLabel *e = f->Etykiety[p];
@@ -141,8 +144,15 @@ private slots:
     }
     // An imported deck whose pictures are twice the standard size: the spread
     // is fitted by the pictures it shows, every card and number in sight.
+    void wiekszeObrazyImportowanejTalii_data()
+    {
+        QTest::addColumn<bool>("wlasny");
+        QTest::addRow("a shipped spread of larger pictures fits the table") << false;
+        QTest::addRow("an own spread of larger pictures fits the table as the shipped one does") << true;
+    }
     void wiekszeObrazyImportowanejTalii()
     {
+        QFETCH(bool, wlasny);
         UstawSzerokoscEkranu(1366);
         ProgramTestowy t;
         QVERIFY(t.Uruchom());
@@ -156,7 +166,23 @@ private slots:
                          obraz, obraz);
         }
         QVERIFY(UstawStol(f, QSize(1102, 675)));
-        Rozdaj(f, 10, 5);
+        if (wlasny) {
+            // Spread 10's places as an own spread, dealt card by card as a deal shows them.
+            f->Rozklad = TozsamoscUkladu::Wlasny(
+                1, std::make_shared<const DefinicjaRozkladu>(DefinicjaUkladu(TozsamoscUkladu::Wbudowany(10))));
+            f->AktualnyUklad = 0;
+            f->AktualnaTalia = 5;
+            std::mt19937 gen(7);
+            LosujKarty(f->Pozycje, gen);
+            f->UstawPozycje(f->Uklad());
+            f->UstawEtykiety();
+            for (int p = 1; p <= 11; ++p) {
+                f->PokazKarte(p);
+                f->Etykiety[p]->show();
+            }
+        } else {
+            Rozdaj(f, 10, 5);
+        }
         QCOMPARE(Pokazane(f), 11);
         const QString wszystko = CoNieWidac(f);
         QVERIFY2(wszystko.isEmpty(), qPrintable(wszystko));
