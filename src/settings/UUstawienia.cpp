@@ -417,10 +417,12 @@ void TFUstawienia::showEvent(QShowEvent *e)
         PokazKoszulke();
         PokazMaleTlo();
     });
-    // rozklady.db is opened when this window first needs it, never at start-up.
+    // rozklady.db is opened when this window first needs it, never at start-up;
+    // filling the list shows the miniature too.
     if (!m_wlasneWczytane)
         OdswiezWlasne();
-    WczytajMiniature();
+    else
+        WczytajMiniature();
     if (!e->spontaneous())
         FokusNaPierwszy(this);
 }
