@@ -1,8 +1,9 @@
 #include "journal/UDziennik.h"
-#include "app/UEkran.h"
 
+#include "app/UEkran.h"
 #include "app/Uglowna.h"
 #include "app/komunikaty.h"
+#include "disk/odczytpliku.h"
 #include "disk/zapisbezpieczny.h"
 #include "files/wyborpliku.h"
 #include "journal/UWykresRun.h"
@@ -600,19 +601,22 @@ void TFDziennik::ImportujClick()
         return;
     m_glowna.Dodatki.UstawOstatniFolder(QStringLiteral("eksport"), QFileInfo(sciezka).absolutePath());
     const QString nazwa = QDir::toNativeSeparators(sciezka);
-    const QFileInfo fi(sciezka);
     QString blad;
     QVector<WpisDziennika> wpisy;
-    // Only a regular file of plausible size is read: a pipe would never end.
-    QFile plik(sciezka);
-    if (!fi.isFile())
+    QByteArray bajty;
+    switch (CzytajPlikUzytkownika(sciezka, NajwiekszyPlikWymiany, bajty, &blad)) {
+    case OdczytPliku::Dobrze:
+        CzytajWymiane(bajty, &wpisy, &blad);
+        break;
+    case OdczytPliku::NieZwyklyPlik:
         blad = QStringLiteral("To nie jest zwykły plik.");
-    else if (fi.size() > NajwiekszyPlikWymiany)
+        break;
+    case OdczytPliku::ZaDuzy:
         blad = QStringLiteral("Plik jest za duży.");
-    else if (!plik.open(QIODevice::ReadOnly))
-        blad = plik.errorString();
-    else
-        CzytajWymiane(plik.readAll(), &wpisy, &blad);
+        break;
+    case OdczytPliku::BladOtwarcia:
+        break; // the system's reason
+    }
     if (!blad.isEmpty()) {
         Komunikat(this, QStringLiteral("Nie zaimportowano niczego z pliku\n%1").arg(nazwa), blad);
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ownspreads/UProjektant.h"
+
 #include "app/UEkran.h"
 
 #include <QAccessible>

@@ -1,5 +1,7 @@
 #include "ownspreads/wymiana.h"
 
+#include "disk/odczytpliku.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -248,16 +250,16 @@ bool JestPlikiemJson(const QByteArray &poczatek)
 bool CzytajPlikWlasny(const QString &sciezka, QByteArray &bajty, QString *blad)
 {
     const QString nazwa = QDir::toNativeSeparators(sciezka);
-    const QFileInfo info(sciezka);
-    if (!info.isFile())
+    QString przyczyna;
+    switch (CzytajPlikUzytkownika(sciezka, MaksRozmiarPlikuWlasnego, bajty, &przyczyna)) {
+    case OdczytPliku::Dobrze:
+        return true;
+    case OdczytPliku::NieZwyklyPlik:
         return zle(blad, QStringLiteral("\"%1\" nie jest plikiem.").arg(nazwa));
-    if (info.size() > MaksRozmiarPlikuWlasnego)
+    case OdczytPliku::ZaDuzy:
         return zle(blad, QStringLiteral("Plik \"%1\" jest za duży.").arg(nazwa));
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly))
-        return zle(blad, QStringLiteral("Nie można otworzyć pliku \"%1\".\n%2").arg(nazwa, f.errorString()));
-    bajty = f.read(MaksRozmiarPlikuWlasnego + 1);
-    if (bajty.size() > MaksRozmiarPlikuWlasnego)
-        return zle(blad, QStringLiteral("Plik \"%1\" jest za duży.").arg(nazwa));
-    return true;
+    case OdczytPliku::BladOtwarcia:
+        break;
+    }
+    return zle(blad, QStringLiteral("Nie można otworzyć pliku \"%1\".\n%2").arg(nazwa, przyczyna));
 }
